@@ -1,0 +1,56 @@
+// ShellAbout's steps in their order, and the wait that keeps the program's messages running.
+#include "frame/core/AboutFlow.h"
+
+namespace orv {
+
+int16_t AboutFlow::ShellAbout(std::optional<uint32_t> iconBackColor) {
+  const ProgramFacts program = m_platform.ReadProgramFacts();
+  const LocaleSeparators separators = m_platform.ReadLocaleSeparators();
+  const std::string versionText = VersionText(program.major, program.minor, program.revision, separators.decimal);
+  const std::string exePath = ProgramExePath(program.folder, program.exeName);
+
+  m_platform.CreateBox();
+  const SystemIcon icon = m_platform.GetFileIcon(exePath, kShgfiSysIconIndexLargeIcon);
+  m_platform.MoveBox(CentredOnScreen(m_platform.ScreenWidthTwips(), m_platform.ScreenHeightTwips(),
+                                     m_platform.BoxOuterWidthTwips(), m_platform.BoxOuterHeightTwips()));
+  m_platform.SetCaption(AboutCaption(program.title));
+  if (iconBackColor) m_platform.ClearIconPicture(*iconBackColor);
+  const int32_t d = IconOffset(m_platform.IconPictureClientWidth());
+  // No icon found: the clouds stay as they are.
+  if (icon.imageList != 0) m_platform.DrawIcon(icon, d, d, kIldTransparent);
+  m_platform.SetTexts({program.title, VersionCaption(versionText), program.legalCopyright, program.comments});
+  m_platform.SetOkButton("OK");
+
+  // Read anew at every opening: the available memory changes.
+  const SystemFacts facts = m_platform.QuerySystem();
+  m_platform.SetInfo(SystemInfoText(facts, separators), kInfoTextColor);
+
+  m_stateText = "0";
+  m_platform.ShowBox();
+  m_platform.SetTopmost(kTopmostFlags);
+
+  // Only a message can end the wait, so block on the queue between the tests.
+  // A box destroyed under us (its owner went away) ends the wait too, or it
+  // would never end.
+  for (;;) {
+    m_platform.DoEvents();
+    if (!Waiting() || !m_platform.BoxExists()) break;
+    m_platform.WaitForMessage();
+  }
+  return m_stateText == "1" ? 1 : 0;
+}
+
+void AboutFlow::cmdOK_Click() {
+  m_platform.HideBox();
+  m_stateText = "1";
+}
+
+void mnuAbout_Click(AboutLauncher& launcher) {
+  if (launcher.BoxOpen()) {
+    launcher.BringOpenBoxToFront();
+    return;
+  }
+  launcher.ShellAboutOnFreshBox();
+}
+
+}  // namespace orv
