@@ -34,7 +34,7 @@ void HelpAccess::CallNumber(std::string file, uint32_t command, uint32_t number)
   request.command = command;
   request.kind = HelpRequest::Data::Number;
   request.number = number;
-  m_platform.WinHelp(request);
+  m_platform.CallWinHelp(request);
 }
 
 void HelpAccess::CallText(uint32_t command, std::string text) {
@@ -44,7 +44,7 @@ void HelpAccess::CallText(uint32_t command, std::string text) {
   request.command = command;
   request.kind = HelpRequest::Data::Text;
   request.text = std::move(text);
-  m_platform.WinHelp(request);
+  m_platform.CallWinHelp(request);
 }
 
 void HelpAccess::HelpQuit() { CallNumber(m_filePath, kHelpQuit, 0); }
@@ -69,7 +69,7 @@ void HelpAccess::HelpSetWindowPos(int16_t x, int16_t y, int16_t dx, int16_t dy) 
   request.command = kHelpSetWinPos;
   request.kind = HelpRequest::Data::WindowInfo;
   request.windowInfo = &m_windowInfo;
-  m_platform.WinHelp(request);
+  m_platform.CallWinHelp(request);
 }
 
 }  // namespace orv

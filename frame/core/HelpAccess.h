@@ -46,7 +46,7 @@ struct HelpRequest {
 class HelpPlatform {
  public:
   virtual ~HelpPlatform() = default;
-  virtual void WinHelp(const HelpRequest& request) = 0;  // result not examined
+  virtual void CallWinHelp(const HelpRequest& request) = 0;  // result not examined
 };
 
 // The help path for a program folder: one backslash between folder and file,

@@ -49,7 +49,7 @@ class FakeHelpPlatform : public HelpPlatform {
     HelpWindowInfo info;  // copy of the record at the time of the call
   };
   std::vector<Call> calls;
-  void WinHelp(const HelpRequest& request) override {
+  void CallWinHelp(const HelpRequest& request) override {
     Call call{request, {}};
     if (request.windowInfo) call.info = *request.windowInfo;
     calls.push_back(call);

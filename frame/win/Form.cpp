@@ -1,0 +1,44 @@
+// Form lifecycle: load hidden, unload (also at session end), system close.
+#include "frame/win/Form.h"
+
+#include "frame/win/Program.h"
+
+namespace orv {
+
+void Form::Load() {
+  if (m_loaded) return;
+  if (!Exists()) {
+    WindowSpec spec = Spec();
+    spec.style &= ~WS_VISIBLE;
+    if (!Create(spec)) return;
+  }
+  m_loaded = true;
+  Program::Current().FormLoaded(*this);
+  Form_Load();
+}
+
+void Form::Unload() {
+  if (!m_loaded) return;
+  m_loaded = false;
+  Form_Unload();
+  Program::Current().FormUnloaded(*this);
+  Destroy();
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      Form_QueryClose();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The system ends the process after this without WM_DESTROY: save now.
+      if (wParam) Program::Current().EndSession();
+      return 0;
+    default:
+      return Surface::HandleMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace orv

@@ -1,0 +1,53 @@
+// A top-level form: loaded hidden, with Load/Unload/Resize/Paint/Mouse/Key events.
+#pragma once
+#include <windows.h>
+
+#include "frame/win/Surface.h"
+
+namespace orv {
+
+class Form : public Surface {
+ public:
+  // Creates the window hidden (once) and runs Form_Load.
+  void Load();
+  // Runs Form_Unload and destroys the window; the object may be loaded again.
+  void Unload();
+  bool Loaded() const { return m_loaded; }
+
+  // Enter, Esc and Tab work as in a dialog (WM_COMMAND IDOK / IDCANCEL, tab order).
+  void SetDialogKeys(bool on) { m_dialogKeys = on; }
+  bool DialogKeys() const { return m_dialogKeys; }
+
+ protected:
+  // What window to create; called once by Load.
+  virtual WindowSpec Spec() = 0;
+  virtual void Form_Load() {}
+  virtual void Form_Unload() {}
+  virtual void Form_Resize() {}
+  virtual void Form_Paint(HDC) {}
+  virtual void Form_MouseDown(int, int, int, int) {}
+  virtual void Form_MouseMove(int, int, int, int) {}
+  virtual void Form_MouseUp(int, int, int, int) {}
+  virtual void Form_KeyDown(int, int) {}
+  virtual void Form_KeyUp(int, int) {}
+  virtual void Form_Click() {}
+  // The system's close command (Alt+F4, the close box): unloads by default.
+  virtual void Form_QueryClose() { Unload(); }
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void MouseDown(int button, int shift, int x, int y) override { Form_MouseDown(button, shift, x, y); }
+  void MouseMove(int button, int shift, int x, int y) override { Form_MouseMove(button, shift, x, y); }
+  void MouseUp(int button, int shift, int x, int y) override { Form_MouseUp(button, shift, x, y); }
+  void KeyDown(int keyCode, int shift) override { Form_KeyDown(keyCode, shift); }
+  void KeyUp(int keyCode, int shift) override { Form_KeyUp(keyCode, shift); }
+  void Resized() override { Form_Resize(); }
+  void Paint(HDC dc) override { Form_Paint(dc); }
+  void Clicked() override { Form_Click(); }
+
+  bool m_loaded = false;
+  bool m_dialogKeys = false;
+};
+
+}  // namespace orv

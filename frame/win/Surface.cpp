@@ -1,0 +1,267 @@
+// Surfaces: painting from the persistent image or the background, mouse capture and events.
+#include "frame/win/Surface.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "frame/win/Twips.h"
+
+namespace orv {
+
+COLORREF ResolveColor(uint32_t color) {
+  if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFFu));
+  return static_cast<COLORREF>(color & 0x00FFFFFFu);
+}
+
+int CurrentShiftState() {
+  int shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= kShiftMask;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= kCtrlMask;
+  if (GetKeyState(VK_MENU) < 0) shift |= kAltMask;
+  return shift;
+}
+
+RECT Surface::OuterRect() const {
+  RECT r{};
+  GetWindowRect(Hwnd(), &r);
+  const HWND parent = (GetWindowLongA(Hwnd(), GWL_STYLE) & WS_CHILD) ? GetParent(Hwnd()) : nullptr;
+  if (parent) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+int32_t Surface::LeftTwips() const { return PixelsToTwipsX(OuterRect().left); }
+int32_t Surface::TopTwips() const { return PixelsToTwipsY(OuterRect().top); }
+int32_t Surface::WidthTwips() const {
+  const RECT r = OuterRect();
+  return PixelsToTwipsX(r.right - r.left);
+}
+int32_t Surface::HeightTwips() const {
+  const RECT r = OuterRect();
+  return PixelsToTwipsY(r.bottom - r.top);
+}
+
+void Surface::MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height) {
+  MovePixels(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+void Surface::MoveTwips(int32_t left, int32_t top) {
+  SetWindowPos(Hwnd(), nullptr, TwipsToPixelsX(left), TwipsToPixelsY(top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Surface::MovePixels(int x, int y, int width, int height) {
+  SetWindowPos(Hwnd(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int Surface::ClientWidth() const {
+  RECT r{};
+  GetClientRect(Hwnd(), &r);
+  return r.right;
+}
+int Surface::ClientHeight() const {
+  RECT r{};
+  GetClientRect(Hwnd(), &r);
+  return r.bottom;
+}
+
+void Surface::Show() { ShowWindow(Hwnd(), SW_SHOW); }
+void Surface::Hide() { ShowWindow(Hwnd(), SW_HIDE); }
+bool Surface::Visible() const { return Hwnd() && IsWindowVisible(Hwnd()); }
+
+void Surface::SetBackColor(uint32_t color) {
+  m_backColor = color;
+  if (m_autoRedraw) Cls();
+  if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
+}
+
+void Surface::SetPicture(HBITMAP picture) {
+  m_picture = picture;
+  if (m_autoRedraw) Cls();
+  if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
+}
+
+void Surface::SetAutoRedraw(bool persistent) {
+  m_autoRedraw = persistent;
+  if (persistent) {
+    EnsureImage();
+  } else {
+    m_image.Reset();
+  }
+}
+
+HDC Surface::ImageDc() {
+  EnsureImage();
+  return m_image.Dc();
+}
+
+void Surface::EnsureImage() {
+  if (!m_autoRedraw || !Hwnd()) return;
+  const int w = ClientWidth(), h = ClientHeight();
+  if (m_image && m_image.Width() >= w && m_image.Height() >= h) return;
+  // Grow only, keeping what was drawn, as a persistent image does.
+  ScopedGetDc screen(Hwnd());
+  MemoryCanvas grown;
+  const int newW = std::max(w, m_image.Width()), newH = std::max(h, m_image.Height());
+  if (!grown.Create(screen.get(), newW, newH)) return;
+  const RECT all{0, 0, newW, newH};
+  FillBackground(grown.Dc(), all);
+  if (m_image) BitBlt(grown.Dc(), 0, 0, m_image.Width(), m_image.Height(), m_image.Dc(), 0, 0, SRCCOPY);
+  m_image.Swap(grown);
+}
+
+void Surface::FillBackground(HDC dc, const RECT& area) {
+  UniqueBrush brush(CreateSolidBrush(ResolveColor(m_backColor)));
+  FillRect(dc, &area, brush.get());
+  if (m_picture) {
+    BITMAP info{};
+    GetObjectA(m_picture, sizeof(info), &info);
+    UniqueDc source(CreateCompatibleDC(dc));
+    ScopedSelect select(source.get(), m_picture);
+    BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
+  }
+}
+
+void Surface::Cls() {
+  if (!m_autoRedraw) {
+    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
+    return;
+  }
+  EnsureImage();
+  if (!m_image) return;
+  const RECT all{0, 0, m_image.Width(), m_image.Height()};
+  FillBackground(m_image.Dc(), all);
+  InvalidateRect(Hwnd(), nullptr, FALSE);
+}
+
+void Surface::Refresh() {
+  if (!Hwnd()) return;
+  InvalidateRect(Hwnd(), nullptr, FALSE);
+  UpdateWindow(Hwnd());
+}
+
+void Surface::InvalidatePixels(const RECT& area) {
+  if (Hwnd()) InvalidateRect(Hwnd(), &area, FALSE);
+}
+
+void Surface::PaintWindow() {
+  ScopedPaint paint(Hwnd());
+  const RECT& area = paint.Area();
+  if (m_autoRedraw) {
+    EnsureImage();
+    if (m_image) {
+      BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, m_image.Dc(),
+             area.left, area.top, SRCCOPY);
+      return;
+    }
+  }
+  FillBackground(paint.get(), area);
+  Paint(paint.get());
+}
+
+LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT:
+      PaintWindow();
+      return 0;
+    case WM_SIZE:
+      EnsureImage();
+      Resized();
+      return 0;
+    case WM_SETCURSOR:
+      if (m_cursor && LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == Hwnd()) {
+        ::SetCursor(m_cursor);
+        return TRUE;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+      const int button = (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)   ? kButtonLeft
+                         : (message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK) ? kButtonRight
+                                                                                      : kButtonMiddle;
+      if (m_takesFocus) SetFocus(Hwnd());
+      if (m_buttonsDown == 0) SetCapture(Hwnd());
+      m_buttonsDown |= button;
+      MouseDown(button, CurrentShiftState(), x, y);
+      return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      const int button = message == WM_LBUTTONUP ? kButtonLeft : message == WM_RBUTTONUP ? kButtonRight : kButtonMiddle;
+      const bool wasDown = (m_buttonsDown & button) != 0;
+      m_buttonsDown &= ~button;
+      if (m_buttonsDown == 0 && GetCapture() == Hwnd()) ReleaseCapture();
+      MouseUp(button, CurrentShiftState(), x, y);
+      if (wasDown && button == kButtonLeft) Clicked();
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      m_buttonsDown = 0;
+      return 0;
+    case WM_MOUSEMOVE: {
+      int buttons = 0;
+      if (wParam & MK_LBUTTON) buttons |= kButtonLeft;
+      if (wParam & MK_RBUTTON) buttons |= kButtonRight;
+      if (wParam & MK_MBUTTON) buttons |= kButtonMiddle;
+      MouseMove(buttons, CurrentShiftState(), x, y);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      KeyDown(static_cast<int>(wParam), CurrentShiftState());
+      return 0;
+    case WM_KEYUP:
+      KeyUp(static_cast<int>(wParam), CurrentShiftState());
+      return 0;
+    default:
+      break;
+  }
+  return Window::HandleMessage(message, wParam, lParam);
+}
+
+void Surface::MouseDown(int button, int shift, int x, int y) {
+  if (onMouseDown) onMouseDown(button, shift, x, y);
+}
+void Surface::MouseMove(int button, int shift, int x, int y) {
+  if (onMouseMove) onMouseMove(button, shift, x, y);
+}
+void Surface::MouseUp(int button, int shift, int x, int y) {
+  if (onMouseUp) onMouseUp(button, shift, x, y);
+}
+void Surface::KeyDown(int keyCode, int shift) {
+  if (onKeyDown) onKeyDown(keyCode, shift);
+}
+void Surface::KeyUp(int keyCode, int shift) {
+  if (onKeyUp) onKeyUp(keyCode, shift);
+}
+void Surface::Resized() {
+  if (onResize) onResize();
+}
+void Surface::Paint(HDC dc) {
+  if (onPaint) onPaint(dc);
+}
+void Surface::Clicked() {
+  if (onClick) onClick();
+}
+
+bool PictureBox::Create(HWND parent, int x, int y, int width, int height, bool border) {
+  WindowSpec spec;
+  spec.className = "OrvPictureBox";
+  spec.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  spec.exStyle = border ? WS_EX_CLIENTEDGE : 0;
+  spec.parent = parent;
+  spec.x = x;
+  spec.y = y;
+  spec.width = width;
+  spec.height = height;
+  return Window::Create(spec);
+}
+
+}  // namespace orv

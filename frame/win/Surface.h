@@ -1,0 +1,98 @@
+// A drawing surface (form or picture box): twips geometry, colours, cursor, an optional
+// persistent image, and mouse and key events.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "frame/win/Handles.h"
+#include "frame/win/Window.h"
+
+namespace orv {
+
+// Mouse buttons and shift state as the event handlers see them.
+inline constexpr int kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4;
+inline constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
+
+// A colour is a COLORREF (0x00BBGGRR) or a system colour, 0x80000000 | COLOR_ index.
+inline constexpr uint32_t SystemColor(int index) { return 0x80000000u | static_cast<uint32_t>(index); }
+COLORREF ResolveColor(uint32_t color);
+
+int CurrentShiftState();
+
+class Surface : public Window {
+ public:
+  // Events of controls; forms override the virtuals instead.
+  std::function<void(int button, int shift, int x, int y)> onMouseDown, onMouseMove, onMouseUp;
+  std::function<void(int keyCode, int shift)> onKeyDown, onKeyUp;
+  std::function<void()> onResize, onClick;
+  std::function<void(HDC)> onPaint;
+
+  // Outer geometry in twips (screen coordinates for a top-level window, the
+  // parent's client coordinates for a child).
+  int32_t LeftTwips() const;
+  int32_t TopTwips() const;
+  int32_t WidthTwips() const;
+  int32_t HeightTwips() const;
+  void MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height);
+  void MoveTwips(int32_t left, int32_t top);  // position only
+  void MovePixels(int x, int y, int width, int height);
+  RECT OuterRect() const;  // pixels, as MoveTwips uses them
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  void Show();
+  void Hide();
+  bool Visible() const;
+
+  void SetBackColor(uint32_t color);  // clears a persistent image, as a new background does
+  uint32_t BackColor() const { return m_backColor; }
+  void SetForeColor(uint32_t color) { m_foreColor = color; }
+  uint32_t ForeColor() const { return m_foreColor; }
+  void SetCursor(HCURSOR cursor) { m_cursor = cursor; }
+  // The background picture, drawn unscaled from the top-left corner; not owned.
+  void SetPicture(HBITMAP picture);
+  void SetTakesFocus(bool takesFocus) { m_takesFocus = takesFocus; }
+
+  // A persistent image: drawing goes into ImageDc() and the surface repaints from it.
+  void SetAutoRedraw(bool persistent);
+  bool AutoRedraw() const { return m_autoRedraw; }
+  HDC ImageDc();
+  void Cls();                              // background colour and picture into the image
+  void Refresh();                          // repaint now
+  void InvalidatePixels(const RECT& area);  // repaint only this part (pixels)
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  virtual void MouseDown(int button, int shift, int x, int y);
+  virtual void MouseMove(int button, int shift, int x, int y);
+  virtual void MouseUp(int button, int shift, int x, int y);
+  virtual void KeyDown(int keyCode, int shift);
+  virtual void KeyUp(int keyCode, int shift);
+  virtual void Resized();
+  virtual void Paint(HDC dc);
+  virtual void Clicked();
+
+ private:
+  void FillBackground(HDC dc, const RECT& area);
+  void EnsureImage();
+  void PaintWindow();
+
+  uint32_t m_backColor = SystemColor(COLOR_BTNFACE);
+  uint32_t m_foreColor = SystemColor(COLOR_WINDOWTEXT);
+  HCURSOR m_cursor = nullptr;
+  HBITMAP m_picture = nullptr;
+  bool m_autoRedraw = false;
+  bool m_takesFocus = false;
+  int m_buttonsDown = 0;
+  MemoryCanvas m_image;
+};
+
+// A child surface, optionally with a sunken border.
+class PictureBox : public Surface {
+ public:
+  bool Create(HWND parent, int x, int y, int width, int height, bool border = false);
+};
+
+}  // namespace orv

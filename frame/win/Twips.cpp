@@ -1,0 +1,33 @@
+// Twips conversion from the screen's logical dots per inch.
+#include "frame/win/Twips.h"
+
+#include <windows.h>
+
+#include <cmath>
+
+#include "frame/core/NumberText.h"
+#include "frame/win/Handles.h"
+
+namespace orv {
+namespace {
+
+double TwipsPerPixel(int axis) {
+  ScopedGetDc screen(nullptr);
+  const int dpi = GetDeviceCaps(screen.get(), axis);
+  return 1440.0 / (dpi > 0 ? dpi : 96);
+}
+
+}  // namespace
+
+double TwipsPerPixelX() { return TwipsPerPixel(LOGPIXELSX); }
+double TwipsPerPixelY() { return TwipsPerPixel(LOGPIXELSY); }
+
+int32_t PixelsToTwipsX(int32_t pixels) { return static_cast<int32_t>(RoundHalfEven(pixels * TwipsPerPixelX())); }
+int32_t PixelsToTwipsY(int32_t pixels) { return static_cast<int32_t>(RoundHalfEven(pixels * TwipsPerPixelY())); }
+int32_t TwipsToPixelsX(int32_t twips) { return static_cast<int32_t>(RoundHalfEven(twips / TwipsPerPixelX())); }
+int32_t TwipsToPixelsY(int32_t twips) { return static_cast<int32_t>(RoundHalfEven(twips / TwipsPerPixelY())); }
+
+int32_t ScreenWidthTwips() { return PixelsToTwipsX(GetSystemMetrics(SM_CXSCREEN)); }
+int32_t ScreenHeightTwips() { return PixelsToTwipsY(GetSystemMetrics(SM_CYSCREEN)); }
+
+}  // namespace orv
