@@ -43,6 +43,17 @@ HMENU BuildPopup(const MenuItem& popup, const MenuItem* defaultItem, std::vector
 
 }  // namespace
 
+MenuItem MakeItem(std::string name, std::string caption, std::function<void()> onClick, int index) {
+  MenuItem item;
+  item.name = std::move(name);
+  item.caption = std::move(caption);
+  item.onClick = std::move(onClick);
+  item.index = index;
+  return item;
+}
+
+MenuItem MakeSeparator(std::string name) { return MakeItem(std::move(name), "-"); }
+
 MenuItem* MenuModel::Find(const std::string& name, int index) { return FindIn(m_items, name, index); }
 
 void MenuModel::PopupMenu(HWND owner, const MenuItem& popup, const MenuItem* defaultItem) {

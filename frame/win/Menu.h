@@ -22,6 +22,9 @@ struct MenuItem {
   bool IsSeparator() const { return caption == "-"; }
 };
 
+MenuItem MakeItem(std::string name, std::string caption, std::function<void()> onClick = {}, int index = -1);
+MenuItem MakeSeparator(std::string name);
+
 class MenuModel {
  public:
   MenuItem& Add(MenuItem item) {
