@@ -15,7 +15,7 @@ MessageHook::~MessageHook() {
   }
 }
 
-void MessageHook::SetWatchedWindow(HWND window) {
+void MessageHook::WatchedWindow(HWND window) {
   if (m_window || !window) return;
   m_window = window;
   SetPropA(window, kHookProperty, this);
@@ -23,7 +23,7 @@ void MessageHook::SetWatchedWindow(HWND window) {
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageHook::HookProc)));
 }
 
-void MessageHook::SetWatchedMessage(uint16_t message, bool on) {
+void MessageHook::WatchedMessage(uint16_t message, bool on) {
   auto it = std::find(m_messages.begin(), m_messages.end(), message);
   if (on && it == m_messages.end()) m_messages.push_back(message);
   if (!on && it != m_messages.end()) m_messages.erase(it);

@@ -19,10 +19,10 @@ class MessageHook {
   // the window's own procedure, which sets result first.
   std::function<void(uint32_t msg, uint32_t wParam, int32_t lParam, int32_t& result)> Message;
 
-  // Written once: the window to watch.
-  void SetWatchedWindow(HWND window);
-  // Switches reporting of one message on (or off).
-  void SetWatchedMessage(uint16_t message, bool on);
+  // Written once: the window to watch (the WatchedWindow property).
+  void WatchedWindow(HWND window);
+  // Switches reporting of one message on or off (the WatchedMessage property).
+  void WatchedMessage(uint16_t message, bool on);
 
  private:
   static LRESULT CALLBACK HookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -7,9 +7,9 @@
 namespace orv {
 
 void TrayToolServices::HookTrayWindow(HWND trayWindow, std::initializer_list<uint16_t> furtherMessages) {
-  Msghook1.SetWatchedWindow(trayWindow);
-  Msghook1.SetWatchedMessage(static_cast<uint16_t>(kTrayCallbackMessage), true);
-  for (uint16_t message : furtherMessages) Msghook1.SetWatchedMessage(message, true);
+  Msghook1.WatchedWindow(trayWindow);
+  Msghook1.WatchedMessage(static_cast<uint16_t>(kTrayCallbackMessage), true);
+  for (uint16_t message : furtherMessages) Msghook1.WatchedMessage(message, true);
 }
 
 void TrayToolServices::InitHelp(HWND owner, const char* fileName) {
