@@ -1,0 +1,17 @@
+// The pictures drawn by code rather than kept as pixel maps, by output file name.
+#include "art/pictures/DrawnPictures.h"
+
+#include "art/pictures/MonitorPicture.h"
+#include "art/pictures/SkyPictures.h"
+
+namespace orv {
+
+std::vector<DrawnPicture> DrawnPictures() {
+  return {
+      {"about_clouds.bmp", &AboutCloudsPicture},
+      {"glimmet_monitor.bmp", &MonitorPicture},
+      {"wakely_clouds.bmp", &WakelyCloudsPicture},
+  };
+}
+
+}  // namespace orv
