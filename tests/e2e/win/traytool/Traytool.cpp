@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/core/NumberText.h"
+#include "frame/win/AboutBox.h"
 #include "frame/win/Form.h"
 #include "frame/win/Program.h"
 #include "frame/win/TrayTool.h"
@@ -93,7 +94,7 @@ class TrayWindow : public Form {
     popup.items.push_back(MakeItem("mnuToggle", "Activate", [this] { TrayIconClick(); }));
     popup.items.push_back(MakeSeparator("mnuSep1"));
     popup.items.push_back(MakeItem("mnuHelp", "Help", [this] { m_services.help.HelpDefaultTopic(); }));
-    popup.items.push_back(MakeItem("mnuAbout", "About"));
+    popup.items.push_back(MakeItem("mnuAbout", "About", [this] { ShowAboutBox(Window::Instance(), Hwnd()); }));
     popup.items.push_back(MakeSeparator("mnuSep3"));
     popup.items.push_back(MakeItem("mnuExit", "Close", [this] { mnuExit_Click(); }));
     m_menu.Add(std::move(popup));
