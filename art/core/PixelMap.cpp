@@ -23,7 +23,7 @@ class Parser {
  public:
   Parser(std::string_view text, std::string_view sourceName) : m_source(sourceName) {
     size_t start = 0;
-    while (start <= text.size()) {
+    while (start < text.size()) {
       size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       std::string_view line = text.substr(start, end - start);
