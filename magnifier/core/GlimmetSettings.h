@@ -1,0 +1,32 @@
+// Glimmet's stored settings: the keys, their defaults and fallbacks, read at start and written at Close.
+#pragma once
+#include <cstdint>
+
+#include "frame/core/SettingsStore.h"
+#include "magnifier/core/Geometry.h"
+
+namespace orv {
+
+inline constexpr const char* kGlimmetSection = "Glimmet";
+inline constexpr int32_t kDefaultWatchSizeTwips = 2200;
+inline constexpr int16_t kDefaultZoom = 2;
+
+struct GlimmetSettings {
+  bool trackOnlyWhenMoving = true;
+  bool useLocationScreen = true;
+  int16_t zoom = kDefaultZoom;
+  TwipsBox window;  // Left, Top, Width, Height of the watch window
+  bool operator==(const GlimmetSettings&) const = default;
+};
+
+// Reads TRACK_ONLY_WHEN_MOVING, USE_LOCATION_SCREEN, ZOOM_FACTOR, X_POS, Y_POS,
+// WIDTH, HEIGHT, in this order. The default position centres the window as it
+// was loaded (loadedW x loadedH twips) on the screen. Text that is not a number
+// counts as missing; a zoom below 1 counts as 1; a negative size as missing.
+GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, int32_t screenHTwips, int32_t loadedW,
+                                    int32_t loadedH);
+
+// Writes ZOOM_FACTOR, X_POS, Y_POS, WIDTH, HEIGHT, in this order, as decimal text.
+void WriteGlimmetSettings(SettingsStore& store, int16_t zoom, const TwipsBox& window);
+
+}  // namespace orv
