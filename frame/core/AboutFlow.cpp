@@ -23,7 +23,14 @@ int16_t AboutFlow::ShellAbout(std::optional<uint32_t> iconBackColor) {
 
   // Read anew at every opening: the available memory changes.
   const SystemFacts facts = m_platform.QuerySystem();
-  m_platform.SetInfo(SystemInfoText(facts, separators), kInfoTextColor);
+  GetWindowsVersionName(facts, separators.decimal);
+  m_processorType = facts.processorType;
+  m_totalVirtualKB = WholeKilobytes(facts.totalVirtual);
+  m_availVirtualKB = WholeKilobytes(facts.availVirtual);
+  m_platform.SetInfo(SystemInfoText({m_windowsName, m_windowsVersion, facts.buildNumber, m_processorType,
+                                     m_totalVirtualKB, m_availVirtualKB},
+                                    separators.thousands),
+                     kInfoTextColor);
 
   m_stateText = "0";
   m_platform.ShowBox();
@@ -43,6 +50,13 @@ int16_t AboutFlow::ShellAbout(std::optional<uint32_t> iconBackColor) {
 void AboutFlow::cmdOK_Click() {
   m_platform.HideBox();
   m_stateText = "1";
+}
+
+uint32_t AboutFlow::GetWindowsVersionName(const SystemFacts& facts, std::string_view decimalSeparator) {
+  m_platformId = facts.platformId;
+  m_windowsName = WindowsName(m_platformId);
+  m_windowsVersion = WindowsVersionText(facts.majorVersion, facts.minorVersion, decimalSeparator);
+  return m_platformId;
 }
 
 void mnuAbout_Click(AboutLauncher& launcher) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/core/AboutPlatform.h"
 
@@ -25,8 +26,18 @@ class AboutFlow {
   const std::string& StateText() const { return m_stateText; }
 
  private:
+  // Fills WindowsName, WindowsVersion and PlatformId; returns PlatformId.
+  uint32_t GetWindowsVersionName(const SystemFacts& facts, std::string_view decimalSeparator);
+
   AboutPlatform& m_platform;
   std::string m_stateText;  // "0" while the box waits, "1" once OK was pressed
+  // What the box read from the system at this opening.
+  std::string m_windowsName;
+  std::string m_windowsVersion;
+  uint32_t m_platformId = 0;
+  int32_t m_processorType = 0;
+  int64_t m_totalVirtualKB = 0;
+  int64_t m_availVirtualKB = 0;
 };
 
 // The menu window's side of "About": a fresh box each time, released after it

@@ -48,19 +48,19 @@ class AboutPlatform {
   virtual int32_t BoxOuterHeightTwips() = 0;
   virtual void MoveBox(TwipsPoint topLeft) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
-  virtual void ClearIconPicture(uint32_t color) = 0;    // picture removed, filled with the colour
-  virtual int32_t IconPictureClientWidth() = 0;         // pixels, inside the border
+  virtual void ClearIconPicture(uint32_t color) = 0;  // picture removed, filled with the colour
+  virtual int32_t IconPictureClientWidth() = 0;       // pixels, inside the border
   // ImageList_Draw into the picture's kept image, then a repaint of the picture.
   virtual void DrawIcon(const SystemIcon& icon, int32_t x, int32_t y, uint32_t style) = 0;
   virtual void SetTexts(const AboutTexts& texts) = 0;
   virtual void SetOkButton(const std::string& caption) = 0;  // default and cancel roles
-  virtual SystemFacts QuerySystem() = 0;  // GetVersionExA, GetSystemInfo, GlobalMemoryStatus
+  virtual SystemFacts QuerySystem() = 0;                     // GetVersionExA, GetSystemInfo, GlobalMemoryStatus
   virtual void SetInfo(const std::string& text, uint32_t color) = 0;
-  virtual void ShowBox() = 0;                    // not modal, cmdOK focused
-  virtual void SetTopmost(uint32_t flags) = 0;   // SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, flags)
+  virtual void ShowBox() = 0;                   // not modal, cmdOK focused
+  virtual void SetTopmost(uint32_t flags) = 0;  // SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, flags)
   virtual void HideBox() = 0;
-  virtual void DoEvents() = 0;                   // lets every pending message run
-  virtual void WaitForMessage() = 0;             // blocks until a message is queued
+  virtual void DoEvents() = 0;        // lets every pending message run
+  virtual void WaitForMessage() = 0;  // blocks until a message is queued
   virtual bool BoxExists() = 0;
 };
 

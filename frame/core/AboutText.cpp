@@ -49,18 +49,18 @@ std::string GroupedNumber(int64_t value, std::string_view thousandsSeparator) {
 
 int64_t WholeKilobytes(uint64_t bytes) { return static_cast<int64_t>(bytes / 1024); }
 
-std::string SystemInfoText(const SystemFacts& facts, const LocaleSeparators& separators) {
-  std::string text = WindowsName(facts.platformId);
+std::string SystemInfoText(const SystemInfo& info, std::string_view thousandsSeparator) {
+  std::string text = info.windowsName;
   text += " Version: ";
-  text += WindowsVersionText(facts.majorVersion, facts.minorVersion, separators.decimal);
+  text += info.windowsVersion;
   text += " Build: ";
-  text += std::to_string(facts.buildNumber & 0xFFFFu);
+  text += std::to_string(info.buildNumber & 0xFFFFu);
   text += "\r\nProcessor: ";
-  text += std::to_string(facts.processorType);
+  text += std::to_string(info.processorType);
   text += "\r\nTotal Virtual Memory: ";
-  text += GroupedNumber(WholeKilobytes(facts.totalVirtual), separators.thousands);
+  text += GroupedNumber(info.totalVirtualKB, thousandsSeparator);
   text += "\r\nAvailable Virtual Memory: ";
-  text += GroupedNumber(WholeKilobytes(facts.availVirtual), separators.thousands);
+  text += GroupedNumber(info.availVirtualKB, thousandsSeparator);
   return text;
 }
 

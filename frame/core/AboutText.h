@@ -14,13 +14,13 @@ struct LocaleSeparators {
 
 // The platform's answers that the system information shows (fields left 0 when a query failed).
 struct SystemFacts {
-  uint32_t platformId = 0;     // OSVERSIONINFO dwPlatformId
-  uint32_t majorVersion = 0;   // dwMajorVersion
-  uint32_t minorVersion = 0;   // dwMinorVersion
-  uint32_t buildNumber = 0;    // dwBuildNumber; the 95 family keeps the version in the high 16 bits
-  int32_t processorType = 0;   // SYSTEM_INFO dwProcessorType
-  uint64_t totalVirtual = 0;   // MEMORYSTATUS dwTotalVirtual, bytes
-  uint64_t availVirtual = 0;   // MEMORYSTATUS dwAvailVirtual, bytes
+  uint32_t platformId = 0;    // OSVERSIONINFO dwPlatformId
+  uint32_t majorVersion = 0;  // dwMajorVersion
+  uint32_t minorVersion = 0;  // dwMinorVersion
+  uint32_t buildNumber = 0;   // dwBuildNumber; the 95 family keeps the version in the high 16 bits
+  int32_t processorType = 0;  // SYSTEM_INFO dwProcessorType
+  uint64_t totalVirtual = 0;  // MEMORYSTATUS dwTotalVirtual, bytes
+  uint64_t availVirtual = 0;  // MEMORYSTATUS dwAvailVirtual, bytes
 };
 
 inline constexpr uint32_t kPlatformWin32Nt = 2;
@@ -40,8 +40,18 @@ std::string GroupedNumber(int64_t value, std::string_view thousandsSeparator);
 // Bytes as whole kilobytes, the remainder dropped.
 int64_t WholeKilobytes(uint64_t bytes);
 
+// What the system information shows, as the box keeps it.
+struct SystemInfo {
+  std::string windowsName;
+  std::string windowsVersion;
+  uint32_t buildNumber = 0;  // only the low 16 bits show
+  int32_t processorType = 0;
+  int64_t totalVirtualKB = 0;
+  int64_t availVirtualKB = 0;
+};
+
 // The four lines of system information, joined by CR LF, no break after the last.
-std::string SystemInfoText(const SystemFacts& facts, const LocaleSeparators& separators);
+std::string SystemInfoText(const SystemInfo& info, std::string_view thousandsSeparator);
 
 std::string AboutCaption(std::string_view title);
 std::string VersionCaption(std::string_view versionText);

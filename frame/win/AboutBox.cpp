@@ -109,8 +109,8 @@ void AboutBox::Form_Load() {
   m_backBrush.reset(CreateSolidBrush(kBoxBackColor));
   m_titleFont = MakeFont("Times New Roman", 18, true);
   m_textFont = MakeFont("MS Sans Serif", 8.25, false);
-  m_clouds.reset(static_cast<HBITMAP>(
-      LoadImageA(m_instance, kAboutPictureResource, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+  m_clouds.reset(
+      static_cast<HBITMAP>(LoadImageA(m_instance, kAboutPictureResource, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
 
   const RECT pic = ToPixels({60, 90, 975, 3510});
   picIcon.Create(Hwnd(), pic.left, pic.top, pic.right - pic.left, pic.bottom - pic.top, true);

@@ -4,9 +4,9 @@
 namespace orv {
 
 bool CommandButton::Create(HWND parent, int id, int x, int y, int width, int height) {
-  m_hwnd = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, x, y, width, height,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                           nullptr);
+  m_hwnd =
+      CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, x, y, width, height, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
   return m_hwnd != nullptr;
 }
 
@@ -32,8 +32,8 @@ bool CommandButton::HandleCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const bool ownClick = reinterpret_cast<HWND>(lParam) == m_hwnd && HIWORD(wParam) == BN_CLICKED;
   // IsDialogMessage sends IDOK for Enter when no push button has the focus, and IDCANCEL for Esc.
-  const bool roleKey = reinterpret_cast<HWND>(lParam) != m_hwnd &&
-                       ((id == IDOK && m_default) || (id == IDCANCEL && m_cancel));
+  const bool roleKey =
+      reinterpret_cast<HWND>(lParam) != m_hwnd && ((id == IDOK && m_default) || (id == IDCANCEL && m_cancel));
   if (!ownClick && !roleKey) return false;
   if (onClick) onClick();
   return true;

@@ -1,10 +1,10 @@
-#include "frame/core/AboutFlow.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "frame/core/AboutFlow.h"
 
 namespace orv {
 namespace {
@@ -39,8 +39,8 @@ class FakeAboutPlatform : public AboutPlatform {
   void ClearIconPicture(uint32_t color) override { log.push_back("clear picture " + std::to_string(color)); }
   int32_t IconPictureClientWidth() override { return pictureWidth; }
   void DrawIcon(const SystemIcon& i, int32_t x, int32_t y, uint32_t style) override {
-    log.push_back("drawicon " + std::to_string(i.imageList) + " " + std::to_string(i.index) + " " +
-                  std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(style));
+    log.push_back("drawicon " + std::to_string(i.imageList) + " " + std::to_string(i.index) + " " + std::to_string(x) +
+                  "," + std::to_string(y) + " " + std::to_string(style));
   }
   void SetTexts(const AboutTexts& t) override {
     log.push_back("texts " + t.program + "|" + t.version + "|" + t.copyright + "|" + t.comment);
@@ -135,6 +135,18 @@ TEST(AboutFlow, AWindowDestroyedWhileWaitingEndsTheWaitWithZero) {
   platform.events = {nullptr, [&] { platform.exists = false; }};
   EXPECT_EQ(box.ShellAbout(), 0);
   EXPECT_EQ(platform.doEventsCalls, 2);
+}
+
+TEST(AboutFlow, FailedQueriesShowZerosAndNoIcon) {
+  FakeAboutPlatform platform;
+  platform.system = {};
+  platform.icon = {};
+  AboutFlow box(platform);
+  platform.events = {[&] { box.cmdOK_Click(); }};
+  box.ShellAbout();
+  EXPECT_EQ(platform.log[7],
+            "info 0 Microsoft Windows 95 Version: 0.00. Build: 0\r\nProcessor: 0\r\n"
+            "Total Virtual Memory: 0\r\nAvailable Virtual Memory: 0");
 }
 
 TEST(AboutFlow, EachOpeningReadsTheSystemAnew) {

@@ -1,9 +1,9 @@
-#include "frame/core/AboutText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "frame/core/AboutText.h"
 
 namespace orv {
 namespace {
@@ -15,9 +15,9 @@ TEST(AboutVersionText, PadsMinorToTwoAndRevisionToFourWithTheLocaleSeparator) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {2, 1, 8, ".", "2.01.0008"},      {2, 0, 8, ".", "2.00.0008"},     {2, 1, 10, ".", "2.01.0010"},
-      {10, 12, 0, ".", "10.12.0000"},   {0, 0, 0, ".", "0.00.0000"},     {2, 1, 12345, ".", "2.01.12345"},
-      {2, 123, 65535, ".", "2.123.65535"}, {2, 1, 8, ",", "2,01,0008"},   {2, 1, 8, "::", "2::01::0008"},
+      {2, 1, 8, ".", "2.01.0008"},         {2, 0, 8, ".", "2.00.0008"}, {2, 1, 10, ".", "2.01.0010"},
+      {10, 12, 0, ".", "10.12.0000"},      {0, 0, 0, ".", "0.00.0000"}, {2, 1, 12345, ".", "2.01.12345"},
+      {2, 123, 65535, ".", "2.123.65535"}, {2, 1, 8, ",", "2,01,0008"}, {2, 1, 8, "::", "2::01::0008"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(VersionText(c.major, c.minor, c.revision, c.separator), c.expected) << c.expected;
@@ -38,53 +38,42 @@ TEST(AboutGroupedNumber, GroupsByThreeWithAtLeastOneDigit) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {0, ",", "0"},           {7, ",", "7"},           {999, ",", "999"},
-      {1000, ",", "1,000"},    {65536, ",", "65,536"},  {2097024, ",", "2,097,024"},
-      {999999999, ",", "999,999,999"}, {1234567890, ",", "1,234,567,890"},
-      {2097024, ".", "2.097.024"},     {2097024, "", "2097024"}, {-1234, ",", "-1,234"},
+      {0, ",", "0"},
+      {7, ",", "7"},
+      {999, ",", "999"},
+      {1000, ",", "1,000"},
+      {65536, ",", "65,536"},
+      {2097024, ",", "2,097,024"},
+      {999999999, ",", "999,999,999"},
+      {1234567890, ",", "1,234,567,890"},
+      {2097024, ".", "2.097.024"},
+      {2097024, "", "2097024"},
+      {-1234, ",", "-1,234"},
   };
   for (const Case& c : cases) EXPECT_EQ(GroupedNumber(c.value, c.separator), c.expected) << c.expected;
 }
 
 TEST(AboutSystemInfo, FourLinesJoinedByCrLfWithNoTrailingBreak) {
-  SystemFacts facts;
-  facts.platformId = 1;
-  facts.majorVersion = 4;
-  facts.minorVersion = 0;
-  facts.buildNumber = 0x040003B6;  // the 95 family keeps 4.0 in the high word; 950 below
-  facts.processorType = 586;
-  facts.totalVirtual = 2147352576;
-  facts.availVirtual = 2143289343;  // remainder of the division dropped
-  EXPECT_EQ(SystemInfoText(facts, LocaleSeparators{}),
+  // The 95 family keeps 4.0 in the high word of the build number; 950 below.
+  const SystemInfo win95{"Microsoft Windows 95", "4.00.", 0x040003B6, 586, 2097024, 2093055};
+  EXPECT_EQ(SystemInfoText(win95, ","),
             "Microsoft Windows 95 Version: 4.00. Build: 950\r\n"
             "Processor: 586\r\n"
             "Total Virtual Memory: 2,097,024\r\n"
             "Available Virtual Memory: 2,093,055");
-
-  facts.platformId = 2;
-  facts.buildNumber = 1381;
-  EXPECT_EQ(SystemInfoText(facts, LocaleSeparators{",", "."}),
+  const SystemInfo nt{"Microsoft Windows NT", "4,00,", 1381, 586, 2097024, 0};
+  EXPECT_EQ(SystemInfoText(nt, "."),
             "Microsoft Windows NT Version: 4,00, Build: 1381\r\n"
             "Processor: 586\r\n"
             "Total Virtual Memory: 2.097.024\r\n"
-            "Available Virtual Memory: 2.093.055");
-}
-
-TEST(AboutSystemInfo, FailedQueriesShowZeros) {
-  EXPECT_EQ(SystemInfoText(SystemFacts{}, LocaleSeparators{}),
-            "Microsoft Windows 95 Version: 0.00. Build: 0\r\n"
-            "Processor: 0\r\n"
-            "Total Virtual Memory: 0\r\n"
             "Available Virtual Memory: 0");
 }
 
-TEST(AboutSystemInfo, AddressSpacesBeyondTwoGigabytesStayPositive) {
-  SystemFacts facts;
-  facts.totalVirtual = 0xFFFE0000u;  // 4 GB less 128 KB, as a large-address-aware process sees it
-  facts.availVirtual = 0x80000000u;
-  const std::string text = SystemInfoText(facts, LocaleSeparators{});
-  EXPECT_NE(text.find("Total Virtual Memory: 4,194,176\r\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Available Virtual Memory: 2,097,152"), std::string::npos) << text;
+TEST(AboutSystemInfo, KilobytesDropTheRemainderAndStayPositiveBeyondTwoGigabytes) {
+  EXPECT_EQ(WholeKilobytes(2147352576u), 2097024);  // shown as 2,097,024
+  EXPECT_EQ(WholeKilobytes(2143289343u), 2093055);
+  EXPECT_EQ(WholeKilobytes(1023u), 0);
+  EXPECT_EQ(WholeKilobytes(0xFFFE0000u), 4194176);  // a large-address-aware process's 4 GB less 128 KB
 }
 
 TEST(AboutCaptions, CaptionAndVersionLabel) {
