@@ -1,0 +1,33 @@
+// Starting a tool: CreateProcessA minimised with the focus, both handles closed at once, nothing waited for.
+#include "launcher/win/Win32LauncherPlatform.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "frame/win/Handles.h"
+#include "frame/win/Program.h"
+
+namespace orv {
+
+std::string Win32LauncherPlatform::CommandLineArgs() { return CommandLineArguments(); }
+std::string Win32LauncherPlatform::ProgramFolder() { return orv::ProgramFolder(); }
+void Win32LauncherPlatform::DoEvents() { m_program.DoEvents(); }
+void Win32LauncherPlatform::EndProgram() { Program::EndProgram(); }
+
+bool Win32LauncherPlatform::StartProgram(std::string_view commandLine) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWMINIMIZED;
+  PROCESS_INFORMATION process{};
+  // CreateProcessA may write into its command-line buffer: hand it a copy.
+  std::string line(commandLine);
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  UniqueKernelHandle thread(process.hThread);
+  UniqueKernelHandle processHandle(process.hProcess);
+  return true;
+}
+
+}  // namespace orv
