@@ -13,7 +13,7 @@ constexpr Rgb kHotSpotMark = {255, 0, 0};
 
 Rgb Checker(int x, int y) { return ((x / 4 + y / 4) % 2) ? Rgb{200, 200, 200} : Rgb{240, 240, 240}; }
 
-int ScaleFor(int w, int h) { return std::clamp(256 / std::max(w, h), 1, 8); }
+int ScaleFor(int w, int h) { return std::clamp(400 / std::max(w, h), 1, 8); }
 
 struct Sheet {
   RgbImage image;

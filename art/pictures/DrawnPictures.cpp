@@ -3,6 +3,7 @@
 
 #include "art/pictures/MonitorPicture.h"
 #include "art/pictures/SkyPictures.h"
+#include "art/pictures/SplashPicture.h"
 
 namespace orv {
 
@@ -11,6 +12,7 @@ std::vector<DrawnPicture> DrawnPictures() {
       {"about_clouds.bmp", &AboutCloudsPicture},
       {"glimmet_monitor.bmp", &MonitorPicture},
       {"wakely_clouds.bmp", &WakelyCloudsPicture},
+      {"wakely_splash.bmp", &SplashPicture},
   };
 }
 

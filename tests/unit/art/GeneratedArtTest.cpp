@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <tuple>
+
+#include <unistd.h>
+
+#include "art/DibReader.h"
+#include "art/tool/ArtGenerator.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Generates the whole set once from the real pixel maps, as the build does.
+class GeneratedArt : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_dir = new fs::path(fs::path(testing::TempDir()) / ("orv_art_" + std::to_string(::getpid())));
+    fs::remove_all(*s_dir);
+    s_written = new std::vector<std::string>(GenerateArt(ORV_ART_SOURCE_DIR, *s_dir, *s_dir / "preview"));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*s_dir);
+    delete s_dir;
+    delete s_written;
+  }
+  static test::Bytes Read(const std::string& name) { return test::ReadFileBytes((*s_dir / name).string()); }
+
+  static fs::path* s_dir;
+  static std::vector<std::string>* s_written;
+};
+
+fs::path* GeneratedArt::s_dir = nullptr;
+std::vector<std::string>* GeneratedArt::s_written = nullptr;
+
+constexpr test::Colour kBlack{0, 0, 0}, kNavy{0, 0, 128}, kTeal{0, 128, 128}, kSilver{192, 192, 192};
+
+TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
+  struct Case {
+    const char* name;
+    std::vector<int> sizes;
+  } cases[] = {
+      {"glimmet.ico", {16, 32, 48}},    {"wakely.ico", {16, 32, 48}},     {"glimmet_sleep.ico", {16, 32}},
+      {"glimmet_watch.ico", {16, 32}},  {"traytool.ico", {16, 32}},       {"traytool_a.ico", {16, 32}},
+      {"traytool_b.ico", {16, 32}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = test::ReadIcon(Read(c.name));
+    EXPECT_EQ(file.type, 1u);
+    ASSERT_EQ(file.entries.size(), c.sizes.size());
+    for (size_t i = 0; i < c.sizes.size(); ++i) {
+      const auto& e = file.entries[i];
+      EXPECT_EQ(e.width, c.sizes[i]);
+      EXPECT_EQ(e.height, c.sizes[i]);
+      EXPECT_EQ(e.colourCount, 16);
+      EXPECT_EQ(e.dib.bitsPerPixel, 4u);
+      // Some of each image lets the screen through and some covers it.
+      std::set<int> maskValues;
+      for (const auto& row : e.dib.mask) maskValues.insert(row.begin(), row.end());
+      EXPECT_EQ(maskValues, (std::set<int>{0, 1}));
+    }
+  }
+}
+
+TEST_F(GeneratedArt, CursorsAreMonochromeWithTheirHotSpots) {
+  struct Case {
+    const char* name;
+    uint32_t hotX, hotY;
+    int hotMask;  // what lies under the hot spot: 1 the screen (inside the lens), 0 the picture
+  } cases[] = {
+      {"glimmet_hand.cur", 17, 15, 0},
+      {"glimmet_lens.cur", 12, 11, 1},
+      {"glimmet_locate.cur", 15, 12, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = test::ReadIcon(Read(c.name));
+    EXPECT_EQ(file.type, 2u);
+    ASSERT_EQ(file.entries.size(), 1u);
+    const auto& e = file.entries[0];
+    EXPECT_EQ(e.width, 32);
+    EXPECT_EQ(e.height, 32);
+    EXPECT_EQ(e.planesOrHotX, c.hotX);
+    EXPECT_EQ(e.bitsOrHotY, c.hotY);
+    EXPECT_EQ(e.dib.bitsPerPixel, 1u);
+    EXPECT_EQ(e.dib.mask[c.hotY][c.hotX], c.hotMask);
+  }
+}
+
+TEST_F(GeneratedArt, BitmapsHaveTheirSizesAndDepths) {
+  struct Case {
+    const char* name;
+    int width, height;
+    uint32_t bpp;
+  } cases[] = {
+      {"glimmet_corner.bmp", 61, 52, 1}, {"glimmet_monitor.bmp", 195, 179, 4}, {"about_clouds.bmp", 124, 430, 8},
+      {"wakely_splash.bmp", 332, 200, 8}, {"wakely_clouds.bmp", 62, 215, 8},   {"wakely_tools.bmp", 18, 94, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = test::ReadBmp(Read(c.name));
+    EXPECT_EQ(file.dib.width, c.width);
+    EXPECT_EQ(file.dib.height, c.height);
+    EXPECT_EQ(file.dib.bitsPerPixel, c.bpp);
+    EXPECT_EQ(file.dib.palette.size(), size_t{1} << c.bpp);
+  }
+}
+
+TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
+  const std::set<std::string> expected = {
+      "glimmet.ico",        "glimmet_sleep.ico",  "glimmet_watch.ico",  "glimmet_hand.cur",   "glimmet_lens.cur",
+      "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp", "about_clouds.bmp",  "traytool.ico",
+      "traytool_a.ico",     "traytool_b.ico",     "wakely.ico",         "wakely_splash.bmp", "wakely_clouds.bmp",
+      "wakely_tools.bmp"};
+  EXPECT_EQ(std::set<std::string>(s_written->begin(), s_written->end()), expected);
+  for (const auto& name : expected) {
+    EXPECT_TRUE(fs::is_regular_file(*s_dir / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(*s_dir / "preview" / (name + ".png"))) << name;
+  }
+}
+
+// The location screen maps clicks through this rectangle, so its pixels are exact.
+TEST_F(GeneratedArt, MonitorScreenAreaIsExactlyWhereTheMappingExpectsIt) {
+  const auto dib = test::ReadBmp(Read("glimmet_monitor.bmp")).dib;
+  for (int y = 22; y <= 133; ++y)
+    for (int x = 22; x <= 173; ++x) {
+      const test::Colour want = (x == 22 || y == 22) ? kBlack : kTeal;
+      ASSERT_EQ(dib.At(x, y), want) << x << "," << y;
+    }
+  for (int x = 21; x <= 174; ++x) {
+    EXPECT_NE(dib.At(x, 21), kTeal) << x;
+    EXPECT_NE(dib.At(x, 134), kTeal) << x;
+  }
+  for (int y = 21; y <= 134; ++y) {
+    EXPECT_NE(dib.At(21, y), kTeal) << y;
+    EXPECT_NE(dib.At(174, y), kTeal) << y;
+  }
+  for (auto [x, y] : {std::pair{0, 0}, {194, 0}, {0, 178}, {194, 178}, {2, 90}}) EXPECT_EQ(dib.At(x, y), kNavy);
+}
+
+TEST_F(GeneratedArt, TrayToolStatesDifferAtTheIconCentre) {
+  std::set<std::tuple<int, int, int>> centres;
+  for (const char* name : {"traytool.ico", "traytool_a.ico", "traytool_b.ico"})
+    for (const auto& e : test::ReadIcon(Read(name)).entries) {
+      const auto c = e.dib.At(e.width / 2, e.height / 2);
+      EXPECT_EQ(e.dib.mask[e.height / 2][e.width / 2], 0) << name;
+      if (e.width == 32) centres.insert({c.r, c.g, c.b});
+    }
+  EXPECT_EQ(centres, (std::set<std::tuple<int, int, int>>{{128, 128, 128}, {0, 255, 0}, {255, 0, 0}}));
+}
+
+TEST_F(GeneratedArt, SplashLeavesItsTextBoxEmptyOnTheGreyPanel) {
+  const auto dib = test::ReadBmp(Read("wakely_splash.bmp")).dib;
+  // Inside the box's two-pixel sunken edge, where the start lines are printed.
+  for (int y = 91; y <= 185; ++y)
+    for (int x = 97; x <= 314; ++x) ASSERT_EQ(dib.At(x, y), kSilver) << x << "," << y;
+  EXPECT_EQ(dib.At(95, 89), (test::Colour{128, 128, 128}));  // sunken: dark at the top left
+  EXPECT_EQ(dib.At(316, 187), (test::Colour{255, 255, 255}));
+  EXPECT_EQ(dib.At(200, 80), kSilver);
+}
+
+TEST_F(GeneratedArt, CornerPictureIsWhiteDrawingOnBlackInTheRowsThatShow) {
+  const auto dib = test::ReadBmp(Read("glimmet_corner.bmp")).dib;
+  int white = 0, whiteBelowRow49 = 0;
+  for (int y = 0; y < dib.height; ++y)
+    for (int x = 0; x < dib.width; ++x)
+      if (dib.At(x, y) == test::Colour{255, 255, 255}) (y < 49 ? white : whiteBelowRow49)++;
+  EXPECT_GT(white, 100);
+  EXPECT_LT(white, 61 * 49 / 3);
+  EXPECT_EQ(whiteBelowRow49, 0);
+}
+
+}  // namespace
+}  // namespace orv
