@@ -155,8 +155,8 @@ class Parser {
     if (!(wh >> w >> x >> h) || x != 'x' || w < 1 || h < 1 || w > 4096 || h > 4096) Fail("expected 'pixels WxH'");
     IconImage image{IndexedImage(w, h), IndexedImage(w, h)};
     for (int y = 0; y < h; ++y) {
-      if (m_next >= m_lines.size()) Fail("pixel block ends after " + std::to_string(y) + " of " +
-                                          std::to_string(h) + " rows");
+      if (m_next >= m_lines.size())
+        Fail("pixel block ends after " + std::to_string(y) + " of " + std::to_string(h) + " rows");
       std::string_view row = m_lines[m_next++];
       m_lineNo = static_cast<int>(m_next);
       if (static_cast<int>(row.size()) != w)

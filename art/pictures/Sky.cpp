@@ -68,7 +68,7 @@ Cloud MakeCloud(Random& rnd, double cx, double base, double width) {
   const int count = 4 + static_cast<int>(rnd.Next() * 4);
   for (int i = 0; i < count; ++i) {
     const double along = count == 1 ? 0.5 : i / static_cast<double>(count - 1);  // 0 left end .. 1 right end
-    const double bulge = std::sin(along * 3.14159265);                             // big in the middle
+    const double bulge = std::sin(along * 3.14159265);                           // big in the middle
     const double r = width * (0.12 + 0.16 * bulge) * rnd.Between(0.8, 1.2);
     const double x = cx + (along - 0.5) * width * 0.8 + rnd.Between(-0.05, 0.05) * width;
     const double y = base - r * rnd.Between(0.45, 0.8);

@@ -14,8 +14,8 @@ Palette SkyPalette();
 
 struct SkyLook {
   uint32_t seed = 1;
-  int clouds = 6;             // spread evenly down the area
-  double cloudWidth = 0.8;    // typical cloud width, as a share of the area's width
+  int clouds = 6;           // spread evenly down the area
+  double cloudWidth = 0.8;  // typical cloud width, as a share of the area's width
 };
 
 // Paints area (inside image) with a top-to-bottom sky gradient and clouds; uses SkyPalette's indices.

@@ -1,8 +1,7 @@
-#include "art/core/BmpFile.h"
-
 #include <gtest/gtest.h>
 
 #include "art/DibReader.h"
+#include "art/core/BmpFile.h"
 
 namespace orv {
 namespace {
@@ -19,8 +18,8 @@ TEST(BmpFile, HeadersPaddedRowsAndPaletteAtEveryDepth) {
   struct Case {
     int w, h, bpp, colours;
   } cases[] = {
-      {61, 52, 1, 2}, {1, 1, 1, 2},    {18, 94, 4, 16}, {195, 179, 4, 16}, {7, 3, 4, 5},
-      {62, 215, 8, 256}, {124, 430, 8, 256}, {9, 2, 8, 40},
+      {61, 52, 1, 2}, {1, 1, 1, 2},      {18, 94, 4, 16},    {195, 179, 4, 16},
+      {7, 3, 4, 5},   {62, 215, 8, 256}, {124, 430, 8, 256}, {9, 2, 8, 40},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.bpp);

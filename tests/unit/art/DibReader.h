@@ -109,8 +109,8 @@ inline IconFile ReadIcon(const Bytes& b) {
   const uint32_t count = Le16(b, 4);
   for (uint32_t i = 0; i < count; ++i) {
     const size_t e = 6 + 16 * i;
-    IconEntry entry{b.at(e), b.at(e + 1), b.at(e + 2), Le16(b, e + 4), Le16(b, e + 6), Le32(b, e + 8),
-                    Le32(b, e + 12), {}};
+    IconEntry entry{b.at(e),        b.at(e + 1),    b.at(e + 2),     Le16(b, e + 4),
+                    Le16(b, e + 6), Le32(b, e + 8), Le32(b, e + 12), {}};
     entry.dib = ReadDib(b, entry.offset, true);
     f.entries.push_back(entry);
   }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <tuple>
-
-#include <unistd.h>
 
 #include "art/DibReader.h"
 #include "art/tool/ArtGenerator.h"
@@ -43,8 +42,8 @@ TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
     const char* name;
     std::vector<int> sizes;
   } cases[] = {
-      {"glimmet.ico", {16, 32, 48}},    {"wakely.ico", {16, 32, 48}},     {"glimmet_sleep.ico", {16, 32}},
-      {"glimmet_watch.ico", {16, 32}},  {"traytool.ico", {16, 32}},       {"traytool_a.ico", {16, 32}},
+      {"glimmet.ico", {16, 32, 48}},   {"wakely.ico", {16, 32, 48}}, {"glimmet_sleep.ico", {16, 32}},
+      {"glimmet_watch.ico", {16, 32}}, {"traytool.ico", {16, 32}},   {"traytool_a.ico", {16, 32}},
       {"traytool_b.ico", {16, 32}},
   };
   for (const auto& c : cases) {
@@ -97,8 +96,8 @@ TEST_F(GeneratedArt, BitmapsHaveTheirSizesAndDepths) {
     int width, height;
     uint32_t bpp;
   } cases[] = {
-      {"glimmet_corner.bmp", 61, 52, 1}, {"glimmet_monitor.bmp", 195, 179, 4}, {"about_clouds.bmp", 124, 430, 8},
-      {"wakely_splash.bmp", 332, 200, 8}, {"wakely_clouds.bmp", 62, 215, 8},   {"wakely_tools.bmp", 18, 94, 4},
+      {"glimmet_corner.bmp", 61, 52, 1},  {"glimmet_monitor.bmp", 195, 179, 4}, {"about_clouds.bmp", 124, 430, 8},
+      {"wakely_splash.bmp", 332, 200, 8}, {"wakely_clouds.bmp", 62, 215, 8},    {"wakely_tools.bmp", 18, 94, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,10 +111,10 @@ TEST_F(GeneratedArt, BitmapsHaveTheirSizesAndDepths) {
 
 TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
   const std::set<std::string> expected = {
-      "glimmet.ico",        "glimmet_sleep.ico",  "glimmet_watch.ico",  "glimmet_hand.cur",   "glimmet_lens.cur",
-      "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp", "about_clouds.bmp",  "traytool.ico",
-      "traytool_a.ico",     "traytool_b.ico",     "wakely.ico",         "wakely_splash.bmp", "wakely_clouds.bmp",
-      "wakely_tools.bmp"};
+      "glimmet.ico",      "glimmet_sleep.ico",  "glimmet_watch.ico",  "glimmet_hand.cur",
+      "glimmet_lens.cur", "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp",
+      "about_clouds.bmp", "traytool.ico",       "traytool_a.ico",     "traytool_b.ico",
+      "wakely.ico",       "wakely_splash.bmp",  "wakely_clouds.bmp",  "wakely_tools.bmp"};
   EXPECT_EQ(std::set<std::string>(s_written->begin(), s_written->end()), expected);
   for (const auto& name : expected) {
     EXPECT_TRUE(fs::is_regular_file(*s_dir / name)) << name;

@@ -1,9 +1,8 @@
-#include "art/core/IconFile.h"
-
 #include <gtest/gtest.h>
 
-#include "art/core/Palettes.h"
 #include "art/DibReader.h"
+#include "art/core/IconFile.h"
+#include "art/core/Palettes.h"
 
 namespace orv {
 namespace {
@@ -29,8 +28,9 @@ void ExpectSamePixels(const IconImage& want, const test::Dib& got) {
 }
 
 TEST(IconFile, DirectoryHeadersPaletteColoursAndMaskOfEverySize) {
-  const Icon icon{StandardPalette16(), {Patterned(16, 16, 16, 0), Patterned(32, 32, 16, 1), Patterned(48, 48, 16, 2),
-                                        Patterned(5, 3, 16, 3)}};
+  const Icon icon{
+      StandardPalette16(),
+      {Patterned(16, 16, 16, 0), Patterned(32, 32, 16, 1), Patterned(48, 48, 16, 2), Patterned(5, 3, 16, 3)}};
   const auto bytes = EncodeIcon(icon);
   const auto file = test::ReadIcon(bytes);
   ASSERT_EQ(file.type, 1u);

@@ -1,9 +1,8 @@
-#include "art/core/PixelMap.h"
-
 #include <gtest/gtest.h>
 
 #include "art/DibReader.h"
 #include "art/core/Palettes.h"
+#include "art/core/PixelMap.h"
 #include "art/tool/ArtGenerator.h"
 
 namespace orv {
@@ -53,7 +52,8 @@ TEST(PixelMap, CursorKeysMapToTheFourPixelKindsAndTheHotSpot) {
 }
 
 TEST(PixelMap, BitmapsTakeTheirDepthAndPalette) {
-  const Picture mono = std::get<Picture>(ParsePixelMap("bitmap 1-bit\nkey . black\nkey # white\npixels 3x1\n#.#\n", "m"));
+  const Picture mono =
+      std::get<Picture>(ParsePixelMap("bitmap 1-bit\nkey . black\nkey # white\npixels 3x1\n#.#\n", "m"));
   EXPECT_EQ(mono.bitsPerPixel, 1);
   EXPECT_EQ(mono.palette, (Palette{{0, 0, 0}, {255, 255, 255}}));
   EXPECT_EQ(mono.pixels.At(0, 0), 1);
