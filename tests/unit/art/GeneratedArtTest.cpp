@@ -13,27 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Generates the whole set once from the real pixel maps, as the build does.
+// Generates the whole set from the real pixel maps, as the build does, into a folder of the test's own.
 class GeneratedArt : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_dir = new fs::path(fs::path(testing::TempDir()) / ("orv_art_" + std::to_string(::getpid())));
-    fs::remove_all(*s_dir);
-    s_written = new std::vector<std::string>(GenerateArt(ORV_ART_SOURCE_DIR, *s_dir, *s_dir / "preview"));
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    m_dir = fs::path(testing::TempDir()) / ("orv_art_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(m_dir);
+    m_written = GenerateArt(ORV_ART_SOURCE_DIR, m_dir, m_dir / "preview");
   }
-  static void TearDownTestSuite() {
-    fs::remove_all(*s_dir);
-    delete s_dir;
-    delete s_written;
-  }
-  static test::Bytes Read(const std::string& name) { return test::ReadFileBytes((*s_dir / name).string()); }
+  void TearDown() override { fs::remove_all(m_dir); }
+  test::Bytes Read(const std::string& name) const { return test::ReadFileBytes((m_dir / name).string()); }
 
-  static fs::path* s_dir;
-  static std::vector<std::string>* s_written;
+  fs::path m_dir;
+  std::vector<std::string> m_written;
 };
-
-fs::path* GeneratedArt::s_dir = nullptr;
-std::vector<std::string>* GeneratedArt::s_written = nullptr;
 
 constexpr test::Colour kBlack{0, 0, 0}, kNavy{0, 0, 128}, kTeal{0, 128, 128}, kSilver{192, 192, 192};
 
@@ -115,10 +109,10 @@ TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
       "glimmet_lens.cur", "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp",
       "about_clouds.bmp", "traytool.ico",       "traytool_a.ico",     "traytool_b.ico",
       "wakely.ico",       "wakely_splash.bmp",  "wakely_clouds.bmp",  "wakely_tools.bmp"};
-  EXPECT_EQ(std::set<std::string>(s_written->begin(), s_written->end()), expected);
+  EXPECT_EQ(std::set<std::string>(m_written.begin(), m_written.end()), expected);
   for (const auto& name : expected) {
-    EXPECT_TRUE(fs::is_regular_file(*s_dir / name)) << name;
-    EXPECT_TRUE(fs::is_regular_file(*s_dir / "preview" / (name + ".png"))) << name;
+    EXPECT_TRUE(fs::is_regular_file(m_dir / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "preview" / (name + ".png"))) << name;
   }
 }
 
