@@ -1,4 +1,5 @@
-// The location screen's geometry in whole twips: where it opens, and where a click on its picture puts the watch window.
+// The location screen's geometry in whole twips: where it opens, and where a click on its picture puts the watch
+// window.
 #pragma once
 #include <cstdint>
 

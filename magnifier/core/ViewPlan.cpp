@@ -25,7 +25,8 @@ ViewPlan PlanView(const WatchState& s) {
   const Overflow o = ComputeOverflow(s);
   if (o.dx == 0 && o.dy == 0) {
     ViewPlan plan;
-    plan.Add({DrawKind::Copy, {0, 0, s.picture.width, s.picture.height}, {s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH}});
+    plan.Add(
+        {DrawKind::Copy, {0, 0, s.picture.width, s.picture.height}, {s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH}});
     return plan;
   }
   return PlanClippedView(s, o);

@@ -58,8 +58,8 @@ RoundShape ComputeRoundShape(RectPx picture, SizePx client, SizePx frame) {
   RoundShape shape;
   // The view's ellipse starts at its own position in the window, not at (0, 0).
   shape.picture = EllipseBox{picture.x, picture.y, picture.width, picture.height};
-  shape.window = EllipseBox{frame.width - 2, frame.height - 2, client.width + frame.width + 3,
-                            client.height + frame.height + 3};
+  shape.window =
+      EllipseBox{frame.width - 2, frame.height - 2, client.width + frame.width + 3, client.height + frame.height + 3};
   return shape;
 }
 

@@ -70,15 +70,15 @@ int Run(int iterations) {
     ScopedGetDc screen(nullptr);
     ScopedGetDc viewDc(view);
     const double bare = MicrosecondsPerCall(iterations, [&] {
-      StretchBlt(viewDc.get(), 0, 0, kView, kView, screen.get(), s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH,
-                 SRCCOPY);
+      StretchBlt(viewDc.get(), 0, 0, kView, kView, screen.get(), s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH, SRCCOPY);
     });
     std::printf("still tick      %9.3f  ratio %.4f to StretchBlt at zoom 2 (%.3f)\n", tick, tick / bare, bare);
   }
   std::printf("zoom  bare StretchBlt   repaint  ratio   corner repaint  ratio\n");
   for (int zoom = 1; zoom <= 6; ++zoom) {
     const WatchState s = StateAt(zoom, middle);
-    const WatchState corner = StateAt(zoom, PointPx{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+    const WatchState corner =
+        StateAt(zoom, PointPx{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
     double bare = 0;
     {
       ScopedGetDc screen(nullptr);

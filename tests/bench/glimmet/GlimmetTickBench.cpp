@@ -1,10 +1,10 @@
 // Cost of Glimmet's tracking tick on the host: the decision with a still pointer, and planning a repaint.
 #include <benchmark/benchmark.h>
 
+#include "magnifier/FakeGlimmetPlatform.h"
 #include "magnifier/core/Glimmet.h"
 #include "magnifier/core/ViewPlan.h"
 #include "magnifier/core/WatchState.h"
-#include "magnifier/FakeGlimmetPlatform.h"
 
 namespace orv {
 namespace {

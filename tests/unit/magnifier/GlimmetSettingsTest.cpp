@@ -1,5 +1,3 @@
-#include "magnifier/core/GlimmetSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "FakeGlimmetPlatform.h"
+#include "magnifier/core/GlimmetSettings.h"
 
 namespace orv {
 namespace {
@@ -35,19 +34,19 @@ TEST(GlimmetSettings, ReadsInOrderWithNumberDefaults) {
   std::vector<std::string> log;
   testing::RecordingSettings store(log);
   ReadGlimmetSettings(store, kSw, kSh, 2200, 2200);
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "read Glimmet/TRACK_ONLY_WHEN_MOVING default 1", "read Glimmet/USE_LOCATION_SCREEN default 1",
-                     "read Glimmet/ZOOM_FACTOR default 2", "read Glimmet/X_POS default 8500",
-                     "read Glimmet/Y_POS default 4900", "read Glimmet/WIDTH default 2200",
-                     "read Glimmet/HEIGHT default 2200"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"read Glimmet/TRACK_ONLY_WHEN_MOVING default 1",
+                                     "read Glimmet/USE_LOCATION_SCREEN default 1", "read Glimmet/ZOOM_FACTOR default 2",
+                                     "read Glimmet/X_POS default 8500", "read Glimmet/Y_POS default 4900",
+                                     "read Glimmet/WIDTH default 2200", "read Glimmet/HEIGHT default 2200"}));
 }
 
 TEST(GlimmetSettings, FlagsAreTrueForNumbersOtherThanZeroAndDefaultOtherwise) {
   struct Case {
     const char* text;
     bool value;
-  } cases[] = {{"0", false}, {"1", true}, {"2", true}, {"-1", true}, {" 0 ", false}, {"0.0", false},
-               {"0.3", true}, {"", true},  {"yes", true}, {"False", true}};
+  } cases[] = {{"0", false},   {"1", true},   {"2", true}, {"-1", true},  {" 0 ", false},
+               {"0.0", false}, {"0.3", true}, {"", true},  {"yes", true}, {"False", true}};
   for (const Case& c : cases) {
     const GlimmetSettings s = ReadWith({{"TRACK_ONLY_WHEN_MOVING", c.text}, {"USE_LOCATION_SCREEN", c.text}});
     EXPECT_EQ(s.trackOnlyWhenMoving, c.value) << c.text;
@@ -59,8 +58,8 @@ TEST(GlimmetSettings, ZoomRoundsHalfEvenRaisesBelowOneAndKeepsAboveSix) {
   struct Case {
     const char* text;
     int16_t zoom;
-  } cases[] = {{"3", 3}, {"0", 1}, {"-4", 1}, {"2.5", 2}, {"3.5", 4}, {"0.5", 1}, {"9", 9},
-               {"abc", 2}, {"", 2}, {"4x", 2}, {"32767", 32767}, {"40000", 2}};
+  } cases[] = {{"3", 3}, {"0", 1},   {"-4", 1}, {"2.5", 2}, {"3.5", 4},       {"0.5", 1},
+               {"9", 9}, {"abc", 2}, {"", 2},   {"4x", 2},  {"32767", 32767}, {"40000", 2}};
   for (const Case& c : cases) EXPECT_EQ(ReadWith({{"ZOOM_FACTOR", c.text}}).zoom, c.zoom) << c.text;
 }
 
@@ -78,10 +77,10 @@ TEST(GlimmetSettings, WritesZoomPositionAndSizeInOrderAsDecimalText) {
   MemorySettings store;
   WriteGlimmetSettings(store, 9, TwipsBox{-45, 300, 3000, 750});
   EXPECT_EQ(store.Writes(), (std::vector<MemorySettings::Write>{{"Glimmet", "ZOOM_FACTOR", "9"},
-                                                               {"Glimmet", "X_POS", "-45"},
-                                                               {"Glimmet", "Y_POS", "300"},
-                                                               {"Glimmet", "WIDTH", "3000"},
-                                                               {"Glimmet", "HEIGHT", "750"}}));
+                                                                {"Glimmet", "X_POS", "-45"},
+                                                                {"Glimmet", "Y_POS", "300"},
+                                                                {"Glimmet", "WIDTH", "3000"},
+                                                                {"Glimmet", "HEIGHT", "750"}}));
   // What is written reads back unchanged.
   const GlimmetSettings s = ReadGlimmetSettings(store, kSw, kSh, 2200, 2200);
   EXPECT_EQ(s.zoom, 9);

@@ -1,5 +1,3 @@
-#include "magnifier/core/Glimmet.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "FakeGlimmetPlatform.h"
+#include "magnifier/core/Glimmet.h"
 #include "magnifier/core/GlimmetTexts.h"
 
 namespace orv {
@@ -109,8 +108,8 @@ TEST(GlimmetStart, SecondCopyMessageUnlessLowerCasedTailIsNomsg) {
   struct Case {
     const char* args;
     bool message;
-  } cases[] = {{"", true},          {"/NoMsg", false}, {"/NOMSG", false}, {"x nomsg", false},
-               {"/NoMsg ", true},   {"NoMs", true},    {"/Other", true}};
+  } cases[] = {{"", true},        {"/NoMsg", false}, {"/NOMSG", false}, {"x nomsg", false},
+               {"/NoMsg ", true}, {"NoMs", true},    {"/Other", true}};
   for (const Case& c : cases) {
     Rig rig;
     rig.platform.otherCopy = true;
@@ -125,9 +124,13 @@ TEST(GlimmetStart, SecondCopyMessageUnlessLowerCasedTailIsNomsg) {
 
 TEST(GlimmetStart, StoredSettingsFillStateAndPlaceTheWindow) {
   Rig rig;
-  for (auto [key, value] : {std::pair{"ZOOM_FACTOR", "0"}, {"TRACK_ONLY_WHEN_MOVING", "0"},
-                            {"USE_LOCATION_SCREEN", "0"}, {"X_POS", "150"}, {"Y_POS", "-300"},
-                            {"WIDTH", "1500"}, {"HEIGHT", "2400"}})
+  for (auto [key, value] : {std::pair{"ZOOM_FACTOR", "0"},
+                            {"TRACK_ONLY_WHEN_MOVING", "0"},
+                            {"USE_LOCATION_SCREEN", "0"},
+                            {"X_POS", "150"},
+                            {"Y_POS", "-300"},
+                            {"WIDTH", "1500"},
+                            {"HEIGHT", "2400"}})
     rig.settings.WriteSetting("Glimmet", key, value);
   rig.Load();
   EXPECT_EQ(rig.glimmet.State().zoom, 1);
@@ -261,8 +264,8 @@ TEST(GlimmetResize, LaterResizeLaysOutAndSetsTopmostWithoutPainting) {
   rig.Load();
   rig.platform.client = {190, 180};
   rig.glimmet.SizeChanged();
-  EXPECT_EQ(rig.Take(), (Log{"picture (2,2,187,177)", "picture region (2,2,187,177)", "window region (2,2,197,187)",
-                             "topmost"}));
+  EXPECT_EQ(rig.Take(),
+            (Log{"picture (2,2,187,177)", "picture region (2,2,187,177)", "window region (2,2,197,187)", "topmost"}));
   rig.glimmet.SizeChanged();  // same size: nothing
   EXPECT_EQ(rig.Take(), Log{});
   EXPECT_EQ(rig.glimmet.State().srcW, 93);

@@ -1,6 +1,6 @@
-#include "magnifier/core/LocationMapping.h"
-
 #include <gtest/gtest.h>
+
+#include "magnifier/core/LocationMapping.h"
 
 namespace orv {
 namespace {
@@ -45,7 +45,7 @@ TEST(LocationClick, WatchLargerThanScreenEndsAtHighEdgeClamp) {
 }
 
 TEST(LocationPlacement, CentredUnlessSharingRowsWithWatchWindow) {
-  constexpr int32_t ownW = 3015, ownH = 3090;  // outer size
+  constexpr int32_t ownW = 3015, ownH = 3090;   // outer size
   const int32_t left = (kSw - ownW) / 2;        // 8092.5 -> 8092
   const int32_t centredTop = (kSh - ownH) / 2;  // 4455
   struct Case {

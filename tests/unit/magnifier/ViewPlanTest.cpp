@@ -1,8 +1,8 @@
-#include "magnifier/core/ViewPlan.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "magnifier/core/ViewPlan.h"
 
 namespace orv {
 namespace {

@@ -1,6 +1,6 @@
-#include "magnifier/core/WatchState.h"
-
 #include <gtest/gtest.h>
+
+#include "magnifier/core/WatchState.h"
 
 namespace orv {
 namespace {
@@ -21,7 +21,7 @@ TEST(TrackingStep, RepaintsOnlyWhenMovedTwoPixelsSinceLastRepaint) {
     PointPx to;
     bool repaint;
   } cases[] = {
-      {{100, 100}, false}, {{101, 101}, false}, {{99, 99}, false}, {{102, 100}, true},
+      {{100, 100}, false}, {{101, 101}, false}, {{99, 99}, false},  {{102, 100}, true},
       {{100, 98}, true},   {{98, 101}, true},   {{101, 99}, false},
   };
   for (const Case& c : cases) {
