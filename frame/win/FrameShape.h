@@ -10,7 +10,7 @@ namespace orv {
 struct FrameShape {
   int32_t left = 0, top = 0, width = 0, height = 0;  // twips of the form's client area
   std::string caption;
-  HFONT font = nullptr;  // not owned
+  HFONT font = nullptr;                              // not owned
   uint32_t backColor = 0x80000000u | COLOR_BTNFACE;  // behind the caption
   uint32_t foreColor = 0x80000000u | COLOR_BTNTEXT;
 

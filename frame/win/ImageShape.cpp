@@ -17,8 +17,8 @@ void ImageShape::Draw(HDC dc) const {
   if (stretch) {
     // COLORONCOLOR: averaging would smear a 256-colour picture's palette.
     const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, x, y, TwipsToPixelsX(width), TwipsToPixelsY(height), source.get(), 0, 0, info.bmWidth,
-               info.bmHeight, SRCCOPY);
+    StretchBlt(dc, x, y, TwipsToPixelsX(width), TwipsToPixelsY(height), source.get(), 0, 0, info.bmWidth, info.bmHeight,
+               SRCCOPY);
     SetStretchBltMode(dc, oldMode);
   } else {
     BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);

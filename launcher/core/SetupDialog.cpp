@@ -7,8 +7,8 @@
 namespace orv {
 
 void SetupDialog::Form_Load() {
-  const TwipsPoint origin = CentredOrigin(m_platform.ScreenWidth(), m_platform.ScreenHeight(),
-                                          m_platform.DialogWidth(), m_platform.DialogHeight());
+  const TwipsPoint origin = CentredOrigin(m_platform.ScreenWidth(), m_platform.ScreenHeight(), m_platform.DialogWidth(),
+                                          m_platform.DialogHeight());
   m_platform.MoveDialog(origin.x, origin.y);
   const auto boxes = ReadStartupChoices(m_settings);
   for (std::size_t i = 0; i < kToolCount; ++i) m_platform.SetBox(i, boxes[i]);

@@ -18,9 +18,15 @@ ChoiceBox ChoiceBoxFromStoredText(std::size_t index, std::string_view storedText
   }
   // Text that passed the order test but is no 0, 1 or 2 ("1x", "10") leaves the box cleared.
   switch (WholeOr(text, 0)) {
-    case 1: box.value = BoxValue::Checked; break;
-    case 2: box.value = BoxValue::Greyed; break;
-    default: box.value = BoxValue::Cleared; break;
+    case 1:
+      box.value = BoxValue::Checked;
+      break;
+    case 2:
+      box.value = BoxValue::Greyed;
+      break;
+    default:
+      box.value = BoxValue::Cleared;
+      break;
   }
   return box;
 }

@@ -10,7 +10,7 @@
 namespace orv {
 namespace {
 
-constexpr int32_t kInsideWidth = 6090, kInsideHeight = 4305;  // twips
+constexpr int32_t kInsideWidth = 6090, kInsideHeight = 4305;            // twips
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;  // fixed single border, caption only
 constexpr int kCheckBoxIdBase = 100;
 
@@ -30,9 +30,7 @@ RECT ToPixels(const TwipsRect& r) {
 
 }  // namespace
 
-FrmSetup::FrmSetup(SettingsStore& settings, HelpAccess& help) : m_dialog(*this, settings, help) {
-  SetDialogKeys(true);
-}
+FrmSetup::FrmSetup(SettingsStore& settings, HelpAccess& help) : m_dialog(*this, settings, help) { SetDialogKeys(true); }
 
 WindowSpec FrmSetup::Spec() {
   m_icon.reset(LoadIconResource(kIdiWakely, 32));

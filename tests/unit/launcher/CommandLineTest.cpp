@@ -1,6 +1,6 @@
-#include "launcher/core/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "launcher/core/CommandLine.h"
 
 namespace orv {
 namespace {
@@ -10,9 +10,9 @@ TEST(SetupWord, LastFiveCharactersInAnyCase) {
     const char* args;
     bool setup;
   } cases[] = {
-      {"setup", true},   {"SETUP", true},    {"/Setup", true},  {"mysetup", true}, {"x y setup", true},
-      {"setup ", false}, {"setup now", false}, {"set", false},  {"", false},       {"setu", false},
-      {"setupx", false}, {"etup", false},
+      {"setup", true},     {"SETUP", true},   {"/Setup", true},     {"mysetup", true},
+      {"x y setup", true}, {"setup ", false}, {"setup now", false}, {"set", false},
+      {"", false},         {"setu", false},   {"setupx", false},    {"etup", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsSetupCommandLine(c.args), c.setup) << '"' << c.args << '"';
 }

@@ -1,9 +1,8 @@
-#include "launcher/core/Launcher.h"
-
 #include <gtest/gtest.h>
 
 #include "FakeLauncherPlatform.h"
 #include "frame/core/MemorySettings.h"
+#include "launcher/core/Launcher.h"
 
 namespace orv {
 namespace {

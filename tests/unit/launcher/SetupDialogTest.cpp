@@ -1,9 +1,8 @@
-#include "launcher/core/SetupDialog.h"
-
 #include <gtest/gtest.h>
 
 #include "FakeLauncherPlatform.h"
 #include "frame/core/MemorySettings.h"
+#include "launcher/core/SetupDialog.h"
 #include "support/FakeTrayPlatform.h"
 
 namespace orv {

@@ -1,8 +1,7 @@
-#include "launcher/core/StartFlags.h"
-
 #include <gtest/gtest.h>
 
 #include "frame/core/MemorySettings.h"
+#include "launcher/core/StartFlags.h"
 
 namespace orv {
 namespace {
@@ -12,10 +11,10 @@ TEST(StartFlag, NonZeroWholeNumberStartsTheTool) {
     const char* text;
     bool set;
   } cases[] = {
-      {"1", true},      {"0", false},   {"2", true},  // the dialog's mark for a tool not installed
-      {"-1", true},     {"0.5", false},  // halves go to the even neighbour
-      {"1.5", true},    {"0.6", true},  {" 1 ", true},  {"1e12", true},
-      {"", false},      {"yes", false}, {"1x", false},  {"0x1", false},
+      {"1", true},   {"0", false},   {"2", true},  // the dialog's mark for a tool not installed
+      {"-1", true},  {"0.5", false},               // halves go to the even neighbour
+      {"1.5", true}, {"0.6", true},  {" 1 ", true}, {"1e12", true},
+      {"", false},   {"yes", false}, {"1x", false}, {"0x1", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsStartFlagSet(c.text), c.set) << '"' << c.text << '"';
 }

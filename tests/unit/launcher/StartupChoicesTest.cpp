@@ -1,8 +1,7 @@
-#include "launcher/core/StartupChoices.h"
-
 #include <gtest/gtest.h>
 
 #include "frame/core/MemorySettings.h"
+#include "launcher/core/StartupChoices.h"
 
 namespace orv {
 namespace {
@@ -16,6 +15,7 @@ TEST(ChoiceBox, StateFromStoredText) {
     bool enabled;
     BoxValue value;
   } cases[] = {
+      // clang-format off
       {"1", true, checked},
       {"0", true, cleared},
       {"2", false, cleared},     // not installed
@@ -32,6 +32,7 @@ TEST(ChoiceBox, StateFromStoredText) {
       {"", true, cleared},       // empty, before "0"
       {"yes", true, cleared},    // a letter sorts after "2"
       {"\xE9", true, cleared},   // character codes above 127 sort after "2"
+      // clang-format on
   };
   for (const auto& c : cases) {
     const ChoiceBox box = ChoiceBoxFromStoredText(2, c.text);
