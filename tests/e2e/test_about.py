@@ -1,0 +1,155 @@
+"""The About box of the tray tools: opened from the tray menu, centred, topmost, closed by OK, Enter and Esc,
+and the tool keeps serving its tray icon while the box waits."""
+
+import subprocess
+import unittest
+
+import rig
+
+TWIPS_PER_PIXEL = 15  # the rig's desktop runs at 96 dpi
+GREY = (0xC0, 0xC0, 0xC0)
+BLACK = (0, 0, 0)
+WS_CAPTION, WS_SYSMENU, WS_EX_TOOLWINDOW, BS_DEFPUSHBUTTON = 0xC00000, 0x80000, 0x80, 0x1
+
+
+def px(twips):
+    return round(twips / TWIPS_PER_PIXEL)  # halves to even, as the window layer converts
+
+
+def ensure_exe_association():
+    """Every Windows maps .exe to exefile (whose DefaultIcon is the file's own icon); the rig's base prefix
+    lacks the mapping, and without it SHGetFileInfoA gives every program the plain document icon."""
+    def reg(*args):
+        return subprocess.run(["wine", "reg", *args], env=rig.wine_env(), stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=60)
+    if reg("query", r"HKCR\.exe", "/ve").returncode != 0:
+        reg("add", r"HKCR\.exe", "/ve", "/d", "exefile", "/f").check_returncode()
+
+
+def start_tool(name):
+    """The shipped program from dist/ when it is there, else the one in the Windows build tree."""
+    if (rig.DIST / f"{name}.exe").exists():
+        return rig.start(name)
+    try:
+        return rig.start_test_program(name)
+    except FileNotFoundError:
+        raise unittest.SkipTest(f"{name}.exe is not built")
+
+
+class AboutBoxCases:
+    """The cases, run once per tray program (the subclasses below)."""
+
+    tool = None
+
+    def setUp(self):
+        super().setUp()
+        ensure_exe_association()
+        self.program = start_tool(self.tool)
+        self.icon = self.program.tray_icon()
+        self.caption = f"About {self.tool}"
+
+    def open_about(self):
+        """Right click on the tray icon, then "About", the last item but one in every tray menu."""
+        self.icon.right_click()
+        menu = self.program.menu()
+        menu.keys("Up", "Up", "Return")
+        menu.window.wait_gone()
+        return self.program.window(title=self.caption, visible=True)
+
+    def main_action_done(self):
+        raise NotImplementedError
+
+    def test_opens_centred_topmost_as_a_fixed_tool_window_with_its_controls(self):
+        box = self.open_about()
+        self.assertTrue(box.topmost)
+        self.assertTrue(box.style & WS_CAPTION == WS_CAPTION and not box.style & WS_SYSMENU, hex(box.style))
+        self.assertTrue(box.exstyle & WS_EX_TOOLWINDOW, hex(box.exstyle))
+        # Centred in twips from the outer size, the remainder of the halving dropped.
+        screen_w, screen_h = 1280 * TWIPS_PER_PIXEL, 800 * TWIPS_PER_PIXEL
+        expected = (px((screen_w - box.width * TWIPS_PER_PIXEL) // 2),
+                    px((screen_h - box.height * TWIPS_PER_PIXEL) // 2))
+        self.assertEqual((box.left, box.top), expected)
+
+        children = box.children()
+        buttons = [c for c in children if c.cls.lower() == "button"]
+        self.assertEqual([b.title for b in buttons], ["OK"])
+        ok = buttons[0]
+        self.assertEqual(ok.style & 0xF, BS_DEFPUSHBUTTON)
+        self.assertEqual((ok.width, ok.height), (px(1320), px(495)))
+        # The side picture (975 twips wide, sunken border) is the anchor of the client area.
+        picture = [c for c in children if c.cls == "OrvPictureBox"]
+        self.assertEqual(len(picture), 1)
+        pic = picture[0]
+        self.assertEqual((pic.width, pic.height), (px(975), px(3510)))
+        client_x, client_y = pic.left - px(60), pic.top - px(90)
+        self.assertEqual((ok.left - client_x, ok.top - client_y), (px(3795), px(3105)))
+
+        self.assertEqual(rig.pixel(client_x + px(4500), client_y + px(2580)), GREY)  # between rule and button
+        self.assertEqual(rig.pixel(client_x + px(3000), client_y + px(2505)), BLACK)  # Line1(1)
+        self.assertEqual(rig.pixel(client_x + px(3000), client_y + px(1125)), BLACK)  # Line1(0), window text
+        # The program's own 32-pixel icon at d = 61 / 2 - 16 = 14 inside the picture's border: its frame
+        # and its body differ from the clouds around it.
+        d = 14
+        icon_area = rig.grab(pic.left + 2 + d, pic.top + 2 + d, 32, 32)
+        beside = rig.grab(pic.left + 2 + d, pic.top + 2 + d + 40, 32, 32)
+        self.assertNotEqual(icon_area.colours(), beside.colours())
+        self.assertIn(BLACK, icon_area.colours())  # the icon's outline; the sky has no black
+
+    def test_ok_enter_and_esc_each_close_and_unload_the_box(self):
+        for way in ("OK", "Return", "Escape"):
+            with self.subTest(way=way):
+                box = self.open_about()
+                if way == "OK":
+                    ok = [c for c in box.children() if c.cls.lower() == "button"][0]
+                    box.foreground()
+                    rig.click(*ok.centre)
+                else:
+                    box.keys(way)
+                box.wait_gone()  # unloaded, not just hidden: the next opening builds a fresh box
+                self.assertTrue(self.program.running())
+        self.assertFalse(self.program.windows(title=self.caption))
+
+    def test_tray_click_while_open_performs_the_main_action(self):
+        box = self.open_about()
+        before = self.icon.image().colours()
+        self.icon.left_click()
+        self.main_action_done(before)
+        self.assertTrue(box.refresh().visible)
+        box.keys("Return")
+        box.wait_gone()
+
+    def test_second_about_while_open_brings_the_open_box_forward(self):
+        first = self.open_about()
+        self.icon.right_click()
+        menu = self.program.menu()
+        menu.keys("Up", "Up", "Return")
+        menu.window.wait_gone()
+        rig.wait_until(lambda: rig.windows(visible=True)[0].hwnd == first.hwnd, 5, "the open box in front")
+        self.assertEqual([w.hwnd for w in self.program.windows(title=self.caption)], [first.hwnd])
+        first.keys("Escape")
+        first.wait_gone()
+        # The first wait ended cleanly: About opens again as usual.
+        again = self.open_about()
+        again.keys("Escape")
+        again.wait_gone()
+        self.assertTrue(self.program.running())
+
+
+class TraytoolAboutTest(AboutBoxCases, rig.RigTestCase):
+    tool = "Traytool"
+
+    def main_action_done(self, before):
+        # Idle and active icons differ: the tray click switched it.
+        rig.wait_until(lambda: self.icon.image().colours() != before, 5, "Traytool's icon to change")
+
+
+class GlimmetAboutTest(AboutBoxCases, rig.RigTestCase):
+    tool = "Glimmet"
+
+    def main_action_done(self, before):
+        # Watching: the round watch window shows.
+        self.program.window(cls="OrvGlimmetWatch", visible=True, timeout=5)
+
+
+if __name__ == "__main__":
+    unittest.main()
