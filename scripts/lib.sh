@@ -1,0 +1,97 @@
+# Shared by scripts/build, scripts/test and scripts/run (sourced, not run): installing what is missing,
+# building both trees, installing dist/ and checking the programs. Run from the repository root.
+
+ORV_PACKAGES_NATIVE=(g++ mingw-w64 binutils-mingw-w64-i686 cmake ninja-build googletest libgtest-dev libgmock-dev
+  libbenchmark-dev python3)
+ORV_PACKAGES_RUN=(wine wine32:i386 wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick pulseaudio
+  pulseaudio-utils)
+# DLLs that Windows itself ships; a program importing anything else (a MinGW runtime DLL above all) fails.
+ORV_SYSTEM_DLLS="kernel32 user32 gdi32 shell32 comctl32 advapi32 winmm comdlg32 version msvcrt ole32 oleaut32
+  shlwapi imm32 uxtheme winspool.drv ws2_32 wsock32 rpcrt4 msimg32 mpr secur32 crypt32 setupapi ntdll"
+
+orv_log() { printf '[%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+
+orv_installed() { dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q '^install ok installed$'; }
+
+orv_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    orv_log "needs root to run: $*"
+    return 1
+  fi
+}
+
+# Installs the missing packages; does nothing (no apt-get update) when all are there.
+orv_install() {
+  local missing=() pkg
+  export DEBIAN_FRONTEND=noninteractive
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    orv_log "adding the i386 architecture (for wine32)"
+    orv_as_root dpkg --add-architecture i386
+  fi
+  for pkg in "${ORV_PACKAGES_NATIVE[@]}" "${ORV_PACKAGES_RUN[@]}"; do
+    orv_installed "$pkg" || missing+=("$pkg")
+  done
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return 0
+  fi
+  orv_log "installing: ${missing[*]}"
+  orv_as_root apt-get update -q
+  orv_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# Configures a tree with Ninja; a tree made by another generator is made again.
+orv_configure() {
+  local dir=$1
+  shift
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+}
+
+orv_build_host() {
+  orv_log "building the host tree build/host"
+  orv_configure build/host || return 1
+  cmake --build build/host || return 1
+}
+
+orv_build_win() {
+  orv_log "building the Windows tree build/win"
+  orv_configure build/win -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake" -DORV_GEN_DIR="$PWD/build/host/gen" ||
+    return 1
+  cmake --build build/win || return 1
+  rm -rf dist
+  cmake --install build/win --prefix dist >/dev/null || return 1
+  mkdir -p dist
+  orv_check_dist
+}
+
+# Every program of dist/ is a PE32 (i386) file that imports only DLLs that Windows itself ships.
+orv_check_dist() {
+  local exe dump dll lower bad=0 count=0
+  shopt -s nullglob nocaseglob
+  for exe in dist/*.exe dist/*.dll; do
+    count=$((count + 1))
+    dump=$(i686-w64-mingw32-objdump -p "$exe") || { orv_log "$exe: objdump failed"; bad=1; continue; }
+    if ! grep -q 'file format pei-i386' <<<"$dump" || ! grep -Eq '^Magic[[:space:]]+010b' <<<"$dump"; then
+      orv_log "$exe: not a PE32 (i386) program"
+      bad=1
+    fi
+    while read -r dll; do
+      lower=$(tr '[:upper:]' '[:lower:]' <<<"${dll%.[dD][lL][lL]}")
+      if ! grep -qwF -- "$lower" <<<"$ORV_SYSTEM_DLLS"; then
+        orv_log "$exe imports $dll, which Windows does not ship (static runtime missing?)"
+        bad=1
+      fi
+    done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$dump")
+  done
+  shopt -u nullglob nocaseglob
+  if [ "$bad" -ne 0 ]; then
+    return 1
+  fi
+  orv_log "dist/: $count programs checked (PE32, system DLLs only)"
+}

@@ -1,0 +1,945 @@
+"""The end-to-end tests' API: start programs under Wine and act on them as a user would.
+
+Everything here works inside the one session that tests/e2e/run.py starts for a whole run (Xvfb, the
+shell desktop, one wineserver). Real input goes through xdotool (XTEST); looking inside Wine goes through
+the probe (tests/e2e/win/probe), which answers from one long-lived process in well under a millisecond.
+Every wait polls its condition with a timeout (wait_until); none is a fixed sleep. See README.md.
+"""
+
+import atexit
+import os
+import re
+import subprocess
+import time
+import unittest
+from dataclasses import dataclass
+from pathlib import Path
+
+import winsession
+from winsession import DIST, WIN_BUILD, LineReader, WineError, stop_process, wait_until  # noqa: F401 (re-exported)
+
+ORVANTA_KEY = r"HKCU\Software\Orvanta"
+TRAY_CALLBACK = 0x601
+WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK = 0x200, 0x201, 0x202, 0x203
+WM_RBUTTONDOWN, WM_RBUTTONUP = 0x204, 0x205
+WM_CLOSE, WM_COMMAND, WM_QUERYENDSESSION, WM_ENDSESSION = 0x10, 0x111, 0x11, 0x16
+BM_CLICK = 0xF5
+IDOK, IDCANCEL = 1, 2
+COLOR_MENU, COLOR_MENUTEXT, COLOR_ACTIVEBORDER, COLOR_HIGHLIGHT = 4, 7, 10, 13
+MENU_CLASS, DIALOG_CLASS = "#32768", "#32770"
+HELP_CONTEXT, HELP_QUIT, HELP_INDEX, HELP_SETWINPOS = 0x1, 0x2, 0x3, 0x203
+
+# Processes of Wine itself, which a test's clean-up never ends.
+SYSTEM_EXES = {"explorer.exe", "services.exe", "winedevice.exe", "plugplay.exe", "svchost.exe", "rpcss.exe",
+               "conhost.exe", "tabtip.exe", "rundll32.exe", "wineboot.exe", "start.exe", "winemenubuilder.exe"}
+
+_session = None
+_owns_session = False
+_started = []           # everything started since the test began (Program and ProbeProcess)
+_baseline_pids = None   # processes that ran when the test began
+_desktop_xid = None
+
+
+# --- session -----------------------------------------------------------------------------------------------
+
+def attach(session):
+    """run.py hands its session over; the rig then works in it."""
+    global _session
+    _session = session
+
+
+def session():
+    """The running session; started on first use when a test file runs without run.py."""
+    global _session, _owns_session
+    if _session is None:
+        _session = winsession.Session().start()
+        _owns_session = True
+        atexit.register(_stop_own_session)
+    return _session
+
+
+def _stop_own_session():
+    if _owns_session and _session is not None:
+        _session.stop()
+
+
+def probe(*args, timeout=20):
+    """One probe command in the probe server; returns the answer's lines as lists of fields."""
+    lines = session().probe.query([str(a) for a in args], timeout=timeout)
+    if lines and lines[0][0] == "ERR":
+        raise WineError(f"probe {' '.join(map(str, args))}: {' '.join(lines[0][1:])}")
+    return lines
+
+
+def wine_env():
+    return session().env
+
+
+def xdotool(*args, timeout=20):
+    result = subprocess.run(["xdotool", *map(str, args)], env=wine_env(), stdin=subprocess.DEVNULL,
+                            capture_output=True, text=True, timeout=timeout)
+    if result.returncode != 0:
+        raise WineError(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def win_path(path):
+    """The Windows path of a Linux path: C:\\... inside the run's C: drive, else Z:\\... (Z: is the root)."""
+    path = Path(path).resolve()
+    try:
+        relative = str(path.relative_to(drive_c().resolve()))
+        return "C:\\" + ("" if relative == "." else relative.replace("/", "\\"))
+    except ValueError:
+        return "Z:" + str(path).replace("/", "\\")
+
+
+def drive_c():
+    """The run's C: drive, for copying programs into folders such as C:\\folder with blanks."""
+    return session().drive_c
+
+
+def c_path(windows_path):
+    """The Linux path of a C:\\ path in the run's prefix."""
+    rest = windows_path[3:] if windows_path[:3].upper() == "C:\\" else windows_path
+    return drive_c() / rest.replace("\\", "/")
+
+
+# --- processes ---------------------------------------------------------------------------------------------
+
+class ProbeProcess:
+    """A probe command that stays (pattern, tray, events, msgbox, winhelp, run): its lines and its end."""
+
+    def __init__(self, args, name, wait_ready=True, ready_timeout=30):
+        s = session()
+        if wait_ready:
+            self.process = s.start_staying(args, name, ready_timeout)
+            self.reader = self.process.reader
+            self.first = self.process.first_line
+        else:
+            self.process = subprocess.Popen(["wine", str(winsession.PROBE), *map(str, args)], env=s.env,
+                                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                            stderr=s.log_file(name), start_new_session=True)
+            self.reader = LineReader(self.process)
+            self.first = None
+        self.lines = []
+        _started.append(self)
+
+    @property
+    def hwnd(self):
+        return int(self.first[1], 0) if self.first and self.first[0] == "OK" and len(self.first) > 1 else None
+
+    @property
+    def pid(self):
+        return int(self.first[2]) if self.first and self.first[0] == "OK" and len(self.first) > 2 else None
+
+    def poll_lines(self):
+        """Every line received so far (kept in .lines too)."""
+        self.lines.extend(self.reader.poll())
+        return self.lines
+
+    def wait_line(self, predicate, timeout=10, what="a line from the probe"):
+        """Waits for a line (a list of fields) that matches predicate; returns it."""
+        def found():
+            for line in self.poll_lines():
+                if predicate(line):
+                    return line
+            return None
+        return wait_until(found, timeout, what)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def kill(self):
+        if self.pid is not None and self.running():
+            try:
+                probe("kill", self.pid)
+            except (WineError, TimeoutError):
+                pass
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            stop_process(self.process)
+
+
+class Program:
+    """A program started by the rig (through `probe run`, which knows its Windows process id)."""
+
+    def __init__(self, exe, args=(), cmdline=None, cwd=None, show=None, desktop=None):
+        self.exe = Path(exe)
+        self.name = self.exe.stem
+        if cmdline is None:
+            cmdline = f'"{win_path(self.exe)}"' + "".join(" " + str(a) for a in args)
+        self.cmdline = cmdline
+        run_args = ["run", "-cwd", cwd or win_path(self.exe.parent)]
+        if show is not None:
+            run_args += ["-show", show]
+        if desktop:
+            run_args += ["-desktop", desktop]
+        self._tray_before = tray_count() if desktop is None else None
+        self._started_at = time.monotonic()
+        self._runner = ProbeProcess([*run_args, cmdline], f"run-{self.name}", wait_ready=False)
+        first = self._runner.reader.next_line(30, f"{self.name} to start")
+        if first[0] != "PID":
+            raise WineError(f"{self.name} did not start: {' '.join(first)}")
+        self.pid = int(first[1])
+        self.exit_code = None
+        self._tray_icon = None
+        _started.append(self)
+
+    def __repr__(self):
+        return f"<Program {self.name} pid {self.pid}>"
+
+    def _collect(self):
+        for line in self._runner.reader.poll():
+            if line[0] == "EXIT":
+                self.exit_code = int(line[1])
+        if self.exit_code is None and self._runner.process.poll() is not None:
+            self._runner.reader.poll()
+            for line in self._runner.reader.lines:
+                if line[0] == "EXIT":
+                    self.exit_code = int(line[1])
+            if self.exit_code is None:
+                self.exit_code = -1  # the probe that waited was ended itself
+
+    def running(self):
+        self._collect()
+        return self.exit_code is None
+
+    def wait_exit(self, timeout=10):
+        """Waits for the program to end; returns its exit code."""
+        wait_until(lambda: not self.running(), timeout, f"{self.name} (pid {self.pid}) to end")
+        return self.exit_code
+
+    def kill(self):
+        """Ends the program by its process id (TerminateProcess) and waits for the end."""
+        if self.running():
+            probe("kill", self.pid)
+            try:
+                self.wait_exit(10)
+            except TimeoutError:
+                stop_process(self._runner.process)
+
+    # Windows of this program.
+    def windows(self, **filters):
+        return windows(pid=self.pid, **filters)
+
+    def window(self, timeout=10, **filters):
+        return find_window(pid=self.pid, timeout=timeout, **filters)
+
+    def message_box(self, timeout=10, title=None):
+        return find_message_box(pid=self.pid, title=title, timeout=timeout)
+
+    def menu(self, timeout=10):
+        return find_menu(pid=self.pid, timeout=timeout)
+
+    def tray_icon(self, timeout=10):
+        """The icon this program added: the slot that appeared leftmost after its start."""
+        if self._tray_icon is None:
+            before = self._tray_before or 0
+            count = wait_until(lambda: (lambda n: n if n > before else None)(tray_count()), timeout,
+                               f"{self.name}'s tray icon (the tray held {before} icons before its start)")
+            self._tray_icon = TrayIcon(count - 1)
+        return self._tray_icon
+
+    def has_tray_icon(self):
+        """Whether a tray icon beyond those present before the start shows now."""
+        return tray_count() > (self._tray_before or 0)
+
+
+def _exe(folder, name):
+    name = name if name.lower().endswith(".exe") else name + ".exe"
+    direct = Path(folder) / name
+    if direct.exists():
+        return direct
+    for found in Path(folder).rglob("*.exe"):
+        if found.name.lower() == name.lower():
+            return found
+    raise FileNotFoundError(f"{name} not found in {folder}")
+
+
+def start(name, *args, cmdline=None, cwd=None, show=None, desktop=None):
+    """Starts a program of dist/ (name with or without .exe) with arguments; returns a Program.
+    cmdline replaces the whole command line; show is an SW_ value (2: minimised); desktop a desktop name."""
+    return Program(_exe(DIST, name), args, cmdline=cmdline, cwd=cwd, show=show, desktop=desktop)
+
+
+def start_test_program(name, *args, **options):
+    """Starts a test program of the Windows build tree (e.g. Traytool) like start()."""
+    return Program(_exe(WIN_BUILD, name), args, **options)
+
+
+def start_path(path, *args, **options):
+    """Starts any program by its Linux path (e.g. a copy under drive_c())."""
+    return Program(path, args, **options)
+
+
+def processes():
+    """{pid: exe name} of every Windows process of the session."""
+    return {int(f[1]): f[3] for f in probe("procs") if f[0] == "Q"}
+
+
+def process_ids(exe_name):
+    return [pid for pid, exe in processes().items() if exe.lower() == exe_name.lower()]
+
+
+def kill_pid(pid):
+    return probe("kill", pid)[0][1] == "1"
+
+
+def alive(pid):
+    return probe("alive", pid)[0][1] == "1"
+
+
+# --- windows -----------------------------------------------------------------------------------------------
+
+@dataclass
+class Window:
+    hwnd: int
+    pid: int
+    tid: int
+    visible: bool
+    topmost: bool
+    rect: tuple  # left, top, right, bottom (screen pixels)
+    exstyle: int
+    style: int
+    owner: int
+    parent: int
+    id: int
+    cls: str
+    title: str
+
+    @classmethod
+    def parse(cls, f):
+        return cls(int(f[1], 0), int(f[2]), int(f[3]), f[4] == "1", f[5] == "1",
+                   (int(f[6]), int(f[7]), int(f[8]), int(f[9])), int(f[10], 0), int(f[11], 0), int(f[12], 0),
+                   int(f[13], 0), int(f[14]), f[15], f[16] if len(f) > 16 else "")
+
+    @property
+    def left(self): return self.rect[0]
+
+    @property
+    def top(self): return self.rect[1]
+
+    @property
+    def width(self): return self.rect[2] - self.rect[0]
+
+    @property
+    def height(self): return self.rect[3] - self.rect[1]
+
+    @property
+    def centre(self): return ((self.rect[0] + self.rect[2]) // 2, (self.rect[1] + self.rect[3]) // 2)
+
+    def refresh(self):
+        """The window as it is now, or None once it is gone."""
+        for w in windows():
+            if w.hwnd == self.hwnd:
+                return w
+        for w in _all_children(self.parent) if self.parent else []:
+            if w.hwnd == self.hwnd:
+                return w
+        return None
+
+    def exists(self):
+        return self.refresh() is not None
+
+    def text(self):
+        """The window's text through WM_GETTEXT (works for controls of other processes)."""
+        return probe("text", hex(self.hwnd))[0][1]
+
+    def children(self):
+        return [Window.parse(f) for f in probe("children", hex(self.hwnd)) if f[0] == "W"]
+
+    def region(self):
+        """(type, (left, top, right, bottom)) of the window region in window coordinates; type 0 = none
+        (ERROR), 1 = empty, 2 = one rectangle, 3 = complex."""
+        f = probe("region", hex(self.hwnd))[0]
+        return int(f[1]), (int(f[2]), int(f[3]), int(f[4]), int(f[5]))
+
+    def in_region(self, x, y):
+        """PtInRegion of the window region for a point in window coordinates."""
+        return probe("region", hex(self.hwnd), x, y)[0][6] == "1"
+
+    def post(self, msg, wparam=0, lparam=0):
+        return probe("post", hex(self.hwnd), msg, wparam, lparam)[0][1] == "1"
+
+    def send(self, msg, wparam=0, lparam=0, timeout_ms=5000):
+        """SendMessageTimeout; returns the result (None when it timed out)."""
+        f = probe("send", hex(self.hwnd), msg, wparam, lparam, timeout_ms, timeout=timeout_ms / 1000 + 10)[0]
+        return int(f[2]) if f[1] == "1" else None
+
+    def post_tray_callback(self, mouse_message):
+        """The fallback for a tray click: posts 0x601 with the mouse message in lParam."""
+        return self.post(TRAY_CALLBACK, 0, mouse_message)
+
+    def foreground(self, timeout=5):
+        """Brings the window to the foreground (so xdotool keys reach it) and waits until it is."""
+        def done():
+            f = probe("foreground", hex(self.hwnd))[0]
+            return int(f[2], 0) == self.hwnd
+        wait_until(done, timeout, f"window {self.hwnd:#x} to be in the foreground", interval=0.1)
+
+    def keys(self, *keys):
+        send_keys(self, *keys)
+
+    def wait_gone(self, timeout=10):
+        wait_until(lambda: not self.exists(), timeout, f"window {self.hwnd:#x} ({self.cls} {self.title!r}) to go")
+
+    def wait_hidden(self, timeout=10):
+        def hidden():
+            now = self.refresh()
+            return now is None or not now.visible
+        wait_until(hidden, timeout, f"window {self.hwnd:#x} to be hidden")
+
+    def wait_visible(self, timeout=10):
+        return wait_until(lambda: (lambda w: w if w and w.visible else None)(self.refresh()), timeout,
+                          f"window {self.hwnd:#x} to be visible")
+
+
+def _all_children(hwnd):
+    return [Window.parse(f) for f in probe("children", hex(hwnd)) if f[0] == "W"]
+
+
+def _matches(value, wanted):
+    if wanted is None:
+        return True
+    if isinstance(wanted, re.Pattern):
+        return wanted.search(value) is not None
+    if callable(wanted):
+        return wanted(value)
+    return value == wanted
+
+
+def windows(pid=None, title=None, cls=None, visible=None, topmost=None):
+    """Top-level windows, filtered: title and cls are a text (exact), a compiled regex or a predicate."""
+    found = []
+    for f in probe("windows"):
+        if f[0] != "W":
+            continue
+        w = Window.parse(f)
+        if pid is not None and w.pid != pid:
+            continue
+        if visible is not None and w.visible != visible:
+            continue
+        if topmost is not None and w.topmost != topmost:
+            continue
+        if _matches(w.title, title) and _matches(w.cls, cls):
+            found.append(w)
+    return found
+
+
+def find_window(timeout=10, **filters):
+    """Waits for a top-level window matching the filters of windows(); returns the first."""
+    return wait_until(lambda: (windows(**filters) or [None])[0], timeout, f"a window with {filters}")
+
+
+def wait_no_window(timeout=10, **filters):
+    wait_until(lambda: not windows(**filters), timeout, f"no window with {filters}")
+
+
+def window_at(x, y):
+    """The visible top-level window whose rectangle holds the point, topmost first (z-order)."""
+    for w in windows(visible=True):
+        if w.rect[0] <= x < w.rect[2] and w.rect[1] <= y < w.rect[3]:
+            return w
+    return None
+
+
+# --- message boxes and menus -------------------------------------------------------------------------------
+
+class MessageBox:
+    """A message box (dialog class #32770): title, text and buttons; closed with real keys."""
+
+    def __init__(self, window):
+        self.window = window
+        self.title = window.title
+        children = window.children()
+        statics = [c for c in children if c.cls.lower() == "static" and c.title]
+        self.text = max(statics, key=lambda c: len(c.title)).title if statics else ""
+        self.buttons = [c for c in children if c.cls.lower() == "button"]
+        self.button_texts = [b.title.replace("&", "") for b in self.buttons]
+
+    def __repr__(self):
+        return f"<MessageBox {self.title!r}: {self.text!r} {self.button_texts}>"
+
+    def close(self, key="Escape", timeout=10):
+        """Closes the box with a real key (Escape, or Return for the default button) and waits until it is gone."""
+        send_keys(self.window, key)
+        self.window.wait_gone(timeout)
+
+    def press(self, text, timeout=10):
+        """Clicks the button with this caption (without &) with the real pointer."""
+        for button in self.buttons:
+            if button.title.replace("&", "") == text:
+                self.window.foreground()
+                click(*button.centre)
+                self.window.wait_gone(timeout)
+                return
+        raise WineError(f"no button {text!r} in {self}")
+
+
+def message_boxes(pid=None, title=None):
+    return [MessageBox(w) for w in windows(pid=pid, cls=DIALOG_CLASS, visible=True, title=title)]
+
+
+def find_message_box(pid=None, title=None, timeout=10):
+    """Waits for a visible message box (of the process, with the title when given)."""
+    return wait_until(lambda: (message_boxes(pid=pid, title=title) or [None])[0], timeout,
+                      f"a message box (pid {pid}, title {title!r})")
+
+
+class Menu:
+    """An open pop-up menu (class #32768). Wine does not let another process read its items, so they
+    are chosen by keys or clicked by position."""
+
+    def __init__(self, window):
+        self.window = window
+
+    @property
+    def rect(self):
+        return self.window.rect
+
+    def keys(self, *keys):
+        """Keys for the menu. A hidden tray window owns it, so X focus follows the pointer: the pointer goes
+        onto the menu's frame (no item under it) and the desktop X window gets the focus first."""
+        left, top = self.window.rect[0], self.window.rect[1]
+        xdotool("windowfocus", desktop_xid(), "mousemove", left + 1, top + 1)
+        wait_until(lambda: pointer() == (left + 1, top + 1), 5, "the pointer on the menu")
+        xdotool("key", "--delay", 30, *keys)
+
+    def choose(self, index, timeout=10):
+        """Chooses the item at this position (0 = first; separators do not count) by Down keys and Enter,
+        and waits until the menu has closed."""
+        self.keys(*(["Down"] * (index + 1)), "Return")
+        self.window.wait_gone(timeout)
+
+    def close(self, timeout=10):
+        self.keys("Escape")
+        self.window.wait_gone(timeout)
+
+    def click_at(self, dy, dx=20, timeout=10):
+        """Clicks the point dy pixels below the menu's top (dx right of its left) with the real pointer."""
+        click(self.window.rect[0] + dx, self.window.rect[1] + dy)
+        self.window.wait_gone(timeout)
+
+    def screenshot(self):
+        left, top, right, bottom = self.window.rect
+        return screenshot().crop(left, top, right - left, bottom - top)
+
+
+def menus(pid=None):
+    return [Menu(w) for w in windows(pid=pid, cls=MENU_CLASS, visible=True)]
+
+
+def find_menu(pid=None, timeout=10):
+    return wait_until(lambda: (menus(pid) or [None])[0], timeout, f"an open pop-up menu (pid {pid})")
+
+
+# --- real input --------------------------------------------------------------------------------------------
+
+def desktop_xid():
+    """The X window of Wine's shell desktop."""
+    global _desktop_xid
+    if _desktop_xid is None:
+        ids = xdotool("search", "--name", "Wine desktop").split()
+        if not ids:
+            raise WineError("no X window named '... Wine desktop'")
+        _desktop_xid = ids[0]
+    return _desktop_xid
+
+
+def pointer():
+    """The pointer position as Windows sees it."""
+    f = probe("cursor")[0]
+    return int(f[1]), int(f[2])
+
+
+def move(x, y):
+    xdotool("mousemove", x, y)
+    wait_until(lambda: pointer() == (x, y), 5, f"the pointer at {x},{y}")
+
+
+def click(x, y, button=1, repeat=1):
+    """Moves the real pointer to x,y and clicks (button 1 left, 3 right)."""
+    move(x, y)
+    xdotool("click", "--repeat", repeat, button)
+
+
+def right_click(x, y):
+    click(x, y, button=3)
+
+
+def drag(x1, y1, x2, y2, button=1, steps=8):
+    """Presses at x1,y1, moves in steps to x2,y2 and releases there, with real pointer events."""
+    move(x1, y1)
+    chain = ["mousedown", button]
+    for i in range(1, steps + 1):
+        chain += ["mousemove", round(x1 + (x2 - x1) * i / steps), round(y1 + (y2 - y1) * i / steps), "sleep", "0.02"]
+    xdotool(*chain)
+    wait_until(lambda: pointer() == (x2, y2), 5, f"the pointer at {x2},{y2}")
+    xdotool("mouseup", button)
+
+
+def send_keys(window, *keys):
+    """Real keys (xdotool names: a, Escape, Return, ctrl+c, F1...) to a visible window: it is brought to
+    the foreground first, which gives it Wine's X keyboard focus."""
+    if isinstance(window, Menu):
+        window.keys(*keys)
+        return
+    window.foreground()
+    xdotool("key", "--delay", 30, *keys)
+
+
+def type_text(window, text):
+    window.foreground()
+    xdotool("type", "--delay", 30, text)
+
+
+# --- tray --------------------------------------------------------------------------------------------------
+
+def taskbar():
+    found = windows(cls="Shell_TrayWnd")
+    if not found:
+        raise WineError("no shell desktop taskbar (Shell_TrayWnd)")
+    return found[0]
+
+
+def raise_taskbar():
+    """Wine's taskbar is not always on top; a click on the tray needs it topmost first."""
+    probe("raisetaskbar")
+
+
+def _slot_size():
+    f = probe("metrics")[0]
+    return int(f[5]) + 4
+
+
+def tray_slots(max_slots=24):
+    """Occupied tray slots from the right end: a list of (left, top, right, bottom) rectangles, the oldest
+    icon first (the newest icon stands leftmost). Read from the screen as Wine draws it."""
+    bar = taskbar()
+    left, top, right, bottom = bar.rect
+    slot = _slot_size()
+    width = min(slot * max_slots, right - left)
+    image = grab(right - width, top, width, bottom - top)
+    occupied = []
+    for i in range(max_slots):
+        x0 = width - slot * (i + 1)
+        if x0 < 0:
+            break
+        background = image.pixel(x0, image.height // 2)
+        inner = [image.pixel(x, y) for y in range(2, image.height - 2) for x in range(x0 + 2, x0 + slot - 2)]
+        if sum(1 for p in inner if p != background) < 8:
+            break
+        occupied.append((right - slot * (i + 1), top, right - slot * i, bottom))
+    return occupied
+
+
+def tray_count():
+    return len(tray_slots())
+
+
+class TrayIcon:
+    """A tray icon by its slot (0 = rightmost, the oldest). Clicks are real pointer events."""
+
+    def __init__(self, index):
+        self.index = index
+
+    def point(self):
+        left, top, right, bottom = taskbar().rect
+        slot = _slot_size()
+        return right - slot * self.index - slot // 2, (top + bottom) // 2
+
+    def present(self):
+        return tray_count() > self.index
+
+    def click(self, button=1, repeat=1):
+        raise_taskbar()
+        click(*self.point(), button=button, repeat=repeat)
+
+    def left_click(self):
+        self.click(1)
+
+    def right_click(self):
+        self.click(3)
+
+    def double_click(self):
+        self.click(1, repeat=2)
+
+    def image(self):
+        x, y = self.point()
+        return grab(x - 8, y - 8, 16, 16)
+
+
+# --- screen ------------------------------------------------------------------------------------------------
+
+class Image:
+    """RGB pixels (top row first); pixel(x, y) gives an (r, g, b) tuple."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.data[i], self.data[i + 1], self.data[i + 2]
+
+    def hex(self, x, y):
+        return "%02x%02x%02x" % self.pixel(x, y)
+
+    def crop(self, x, y, w, h):
+        rows = [self.data[((y + j) * self.width + x) * 3:((y + j) * self.width + x + w) * 3] for j in range(h)]
+        return Image(w, h, b"".join(rows))
+
+    def colours(self):
+        """{(r, g, b): count} over the image."""
+        counts = {}
+        for i in range(0, len(self.data), 3):
+            key = (self.data[i], self.data[i + 1], self.data[i + 2])
+            counts[key] = counts.get(key, 0) + 1
+        return counts
+
+    def save(self, path):
+        """Writes the image (PPM, or PNG by ImageMagick when the name ends in .png)."""
+        path = Path(path)
+        ppm = b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data
+        if path.suffix.lower() == ".ppm":
+            path.write_bytes(ppm)
+        else:
+            subprocess.run(["convert", "ppm:-", str(path)], input=ppm, check=True)
+        return path
+
+
+def parse_ppm(data):
+    parts, pos = [], 0
+    while len(parts) < 4:  # magic, width, height, maxval; comments start with #
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        parts.append(data[pos:end])
+        pos = end
+    pos += 1
+    if parts[0] != b"P6" or parts[3] != b"255":
+        raise WineError(f"not an 8-bit PPM: {parts}")
+    width, height = int(parts[1]), int(parts[2])
+    return Image(width, height, data[pos:pos + width * height * 3])
+
+
+def screenshot(path=None):
+    """The whole X screen (import -window root), as an Image; also saved to path when given."""
+    result = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=wine_env(),
+                            stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+    if result.returncode != 0:
+        raise WineError(f"import failed: {result.stderr.decode(errors='replace')}")
+    image = parse_ppm(result.stdout)
+    if path:
+        image.save(path)
+    return image
+
+
+def grab(x, y, w, h):
+    """A screen rectangle as Wine's GDI sees it (GetDC(0) + BitBlt in the probe): fast for small areas."""
+    lines = probe("grab", x, y, w, h)
+    head, rows = lines[0], lines[1:]
+    width, height = int(head[1]), int(head[2])
+    return Image(width, height, b"".join(bytes.fromhex(r[0]) for r in rows))
+
+
+def pixel(x, y):
+    """One screen pixel through GetPixel in Wine, as (r, g, b)."""
+    value = probe("pixel", x, y)[0][1]
+    return int(value[0:2], 16), int(value[2:4], 16), int(value[4:6], 16)
+
+
+def coords_colour(x, y):
+    """The colour that the "coords" test pattern gives screen pixel x,y."""
+    return x & 255, y & 255, ((x >> 8) & 15) << 4 | ((y >> 8) & 15)
+
+
+def coords_of(colour):
+    """The screen position that a "coords" pattern colour names."""
+    r, g, b = colour
+    return r | ((b >> 4) << 8), g | ((b & 15) << 8)
+
+
+class Pattern(ProbeProcess):
+    """A borderless topmost window filled with a known pattern; stays until closed (or the test ends)."""
+
+    def __init__(self, x, y, w, h, kind, *args, timeout=10):
+        super().__init__(["pattern", x, y, w, h, kind, *args], "pattern")
+        self.rect = (x, y, x + w, y + h)
+        self.kind, self.args = kind, args
+        sample = (x + w // 2, y + h // 2)
+        wait_until(lambda: pixel(*sample) == self.expected(*sample), timeout, "the test pattern on the screen")
+
+    def expected(self, sx, sy):
+        """The pattern's colour at screen point sx,sy."""
+        x0, y0, x1, y1 = self.rect
+        i, j = sx - x0, sy - y0
+        kind = self.kind[len("round-"):] if self.kind.startswith("round-") else self.kind
+        hexes = [a for a in self.args if isinstance(a, str)]
+        rgb = lambda h: (int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16))  # noqa: E731
+        if kind == "solid":
+            return rgb(hexes[0])
+        if kind == "checker":
+            cell = int(self.args[0])
+            return rgb(hexes[0] if (i // cell + j // cell) % 2 == 0 else hexes[1])
+        if kind == "quad":
+            return rgb(hexes[(1 if i >= (x1 - x0) // 2 else 0) + (2 if j >= (y1 - y0) // 2 else 0)])
+        if kind == "coords":
+            return coords_colour(sx, sy)
+        raise ValueError(self.kind)
+
+    def close(self):
+        self.kill()
+
+
+def show_pattern(x, y, w, h, kind, *args, timeout=10):
+    """kind: "solid", "RRGGBB" | "checker", CELL, "C1", "C2" | "quad", "TL", "TR", "BL", "BR" | "coords"."""
+    return Pattern(x, y, w, h, kind, *args, timeout=timeout)
+
+
+# --- registry ----------------------------------------------------------------------------------------------
+
+def _key(section):
+    return ORVANTA_KEY + ("\\" + section if section else "")
+
+
+def reg_read(section, name):
+    """A value of HKCU\\Software\\Orvanta\\<section> as text (DWORDs as decimal), or None when missing."""
+    f = probe("regget", _key(section), name)[0]
+    return None if f[1] == "-1" else f[2]
+
+
+def reg_write(section, name, value, dword=False):
+    f = probe("regset", _key(section), name, value, "dword" if dword else "sz")[0]
+    if f[1] != "1":
+        raise WineError(f"could not write {section}\\{name}")
+
+
+def reg_delete(section, name=None):
+    """Deletes one value, or the whole section when name is None. True when something was deleted."""
+    return probe("regdel", _key(section), *([name] if name is not None else []))[0][1] == "1"
+
+
+def reg_values(section):
+    """{name: text} of a section (empty when it is missing)."""
+    return {f[1]: f[3] for f in probe("reglist", _key(section)) if f[0] == "V"}
+
+
+def reg_sections():
+    return [f[1] for f in probe("reglist", ORVANTA_KEY) if f[0] == "K"]
+
+
+def clear_settings():
+    """Deletes HKCU\\Software\\Orvanta with everything below it."""
+    probe("regdel", ORVANTA_KEY)
+
+
+def reg_query(key, name):
+    """The same read through `wine reg query` (0.2-0.5 s a call): text, or None (rc 1) when missing."""
+    result = subprocess.run(["wine", "reg", "query", key, "/v", name], env=wine_env(), stdin=subprocess.DEVNULL,
+                            capture_output=True, timeout=60)
+    if result.returncode == 1:
+        return None
+    if result.returncode != 0:
+        raise WineError(f"wine reg query failed: {result.stderr!r}")
+    for line in result.stdout.decode(errors="replace").split("\r\n"):
+        parts = line.lstrip().split("    ", 2)  # values keep their trailing blanks
+        if len(parts) >= 2 and parts[0].lower() == name.lower() and parts[1].startswith("REG_"):
+            return parts[2] if len(parts) == 3 else ""
+    return None
+
+
+def reg_add(key, name, value, kind="REG_SZ"):
+    """A write through `wine reg add`."""
+    subprocess.run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"], env=wine_env(),
+                   stdin=subprocess.DEVNULL, capture_output=True, timeout=60, check=True)
+
+
+def set_dpi(dpi):
+    """LogPixels under HKCU\\Control Panel\\Desktop; programs started afterwards see it."""
+    probe("regset", r"HKCU\Control Panel\Desktop", "LogPixels", dpi, "dword")
+
+
+# --- system ------------------------------------------------------------------------------------------------
+
+def sys_color(index):
+    return probe("syscolor", index)[0][3]
+
+
+def set_sys_color(index, rrggbb):
+    """SetSysColors for one index (WM_SYSCOLORCHANGE reaches the other programs); returns the old colour."""
+    return probe("syscolor", index, rrggbb)[0][2]
+
+
+def winhelp(hwnd, file, command, data):
+    """Calls WinHelpA(hwnd, file, command, data) in a probe of its own (it may not return until a box is
+    closed); returns the ProbeProcess, whose line ["OK", "1"|"0"] comes when WinHelpA returned."""
+    return ProbeProcess(["winhelp", hex(hwnd) if hwnd else 0, file, command, data], "winhelp", wait_ready=False)
+
+
+def end_session(timeout=60):
+    """Ends the Windows session as at log-off: WM_QUERYENDSESSION, WM_ENDSESSION, then the programs end.
+    (`wineboot -e`; never `-k`, which would take the desktop down.) The keeper survives it."""
+    return subprocess.run(["wineboot", "-e"], env=wine_env(), stdin=subprocess.DEVNULL, capture_output=True,
+                          timeout=timeout).returncode
+
+
+def appbar():
+    """SHAppBarMessage from the probe: (ABM_GETTASKBARPOS result, rect, edge, ABM_GETSTATE result)."""
+    f = probe("appbar")[0]
+    return int(f[1]), (int(f[2]), int(f[3]), int(f[4]), int(f[5])), int(f[6]), int(f[7])
+
+
+def font_face(face, height=-13):
+    """What a font request resolves to: (face name, truetype?)."""
+    f = probe("font", face, height)[0]
+    return f[1], f[2] == "1"
+
+
+# --- per-test clean-up -------------------------------------------------------------------------------------
+
+def begin_test():
+    """Notes the processes that run before a test, so its clean-up ends exactly what the test left."""
+    global _baseline_pids
+    _started.clear()
+    try:
+        _baseline_pids = set(processes())
+    except (WineError, TimeoutError):
+        _baseline_pids = None
+
+
+def end_test():
+    """Ends every program and probe the test started, and every process that appeared during it (such as
+    the tools that Wakely started or winhlp32), by process id. Icons of ended processes leave the tray."""
+    for item in reversed(_started):
+        try:
+            item.kill()
+        except (WineError, TimeoutError, OSError):
+            pass
+    _started.clear()
+    if _baseline_pids is not None:
+        try:
+            leftovers = [pid for pid, exe in processes().items()
+                         if pid not in _baseline_pids and exe.lower() not in SYSTEM_EXES]
+            for pid in leftovers:
+                kill_pid(pid)
+            wait_until(lambda: not any(alive(pid) for pid in leftovers), 10, f"processes {leftovers} to end")
+        except (WineError, TimeoutError):
+            pass
+
+
+class RigTestCase(unittest.TestCase):
+    """Base class of the end-to-end tests: settings cleared before and after each test, and everything
+    the test started ended by process id afterwards (also when it failed)."""
+
+    def setUp(self):
+        session()
+        begin_test()
+        clear_settings()
+        self.addCleanup(clear_settings)
+        self.addCleanup(end_test)
