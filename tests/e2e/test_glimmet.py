@@ -93,6 +93,29 @@ class StartAndClose(GlimmetCase):
         program, watch = self.start_glimmet()
         self.assertEqual((watch.width, watch.height), (200, 50))
 
+    def test_session_end_saves_like_close(self):
+        program, watch = self.start_glimmet()
+        shown = self.watch(program, watch)
+        rig.click(*self.view_of(shown).centre, button=3)  # zoom out: 1
+        rig.end_session()
+        program.wait_exit(30)
+        self.assertEqual(rig.reg_read(SECTION, "ZOOM_FACTOR"), "1")
+        self.assertEqual(rig.reg_read(SECTION, "WIDTH"), str(shown.width * TWIPS))
+        self.assertEqual(rig.reg_read(SECTION, "hWnd"), "0")
+
+    def test_at_120_dpi_positions_and_sizes_are_twips_at_12_per_pixel(self):
+        rig.set_dpi(120)
+        self.addCleanup(rig.set_dpi, 96)
+        program, watch = self.start_glimmet()
+        size = round(DESIGN_TWIPS / 12)  # 183
+        self.assertEqual((watch.width, watch.height), (size, size))
+        loaded = size * 12
+        self.assertEqual((watch.left, watch.top),
+                         (round((1280 * 12 // 2 - loaded // 2) / 12), round((800 * 12 // 2 - loaded // 2) / 12)))
+        self.close_by_menu(program)
+        self.assertEqual(rig.reg_read(SECTION, "WIDTH"), str(loaded))
+        self.assertEqual(rig.reg_read(SECTION, "X_POS"), str(watch.left * 12))
+
     def test_second_copy_shows_its_message_unless_the_command_line_ends_in_nomsg(self):
         first, watch = self.start_glimmet()
         handle = rig.reg_read(SECTION, "hWnd")
