@@ -1,15 +1,20 @@
 """Glimmet end to end: first start, the second copy, Close and the next start, watching and sleeping."""
 
 import unittest
+import uuid
 
 import rig
 
 SECTION = "Glimmet"
 TWIPS = 15  # twips per pixel at the rig's 96 dpi
 DESIGN_TWIPS = 2200
-SLEEP_TIP_TITLE = "Glimmet already running"
+RUNNING_TITLE = "Glimmet already running"
 RUNNING_TEXT = ("A copy of Glimmet is already running.  You should see the icon in the Taskbar Tray.\r\n\r\n"
                 "Use this icon for your Glimmet operations.")
+EXPLORER_TEXT = ("This program was designed to utilize the Taskbar tray and requires that the Windows 95 Explorer "
+                 "shell be present to operate.\r\n\r\nThe Explorer shell is not currently running and the Glimmet "
+                 "can not run with a shell replacement.  This program can not initialize properly without this "
+                 "shell and will automatically close when you click the OK button.")
 
 
 def px(twips):
@@ -120,7 +125,7 @@ class StartAndClose(GlimmetCase):
         first, watch = self.start_glimmet()
         handle = rig.reg_read(SECTION, "hWnd")
         second = rig.start("Glimmet")
-        box = second.message_box(title=SLEEP_TIP_TITLE)
+        box = second.message_box(title=RUNNING_TITLE)
         self.assertEqual(box.text, RUNNING_TEXT)
         box.close("Return")
         second.wait_exit(10)
@@ -130,11 +135,25 @@ class StartAndClose(GlimmetCase):
             self.assertEqual(rig.message_boxes(pid=quiet.pid), [])
         # A blank after the switch is no switch.
         loud = rig.start("Glimmet", cmdline='"%s" /NoMsg ' % rig.win_path(rig.DIST / "Glimmet.exe"))
-        loud.message_box(title=SLEEP_TIP_TITLE).close("Return")
+        loud.message_box(title=RUNNING_TITLE).close("Return")
         loud.wait_exit(10)
         self.assertTrue(first.running())
         self.assertEqual(rig.reg_read(SECTION, "hWnd"), handle)
         self.assertEqual(len(rig.windows(cls="OrvGlimmetWatch")), 1)
+
+    def test_without_the_explorer_taskbar_it_shows_its_message_and_leaves_no_trace(self):
+        # Only a program that asks before a new desktop's explorer is ready sees "no taskbar" (a Wine race
+        # that cannot be forced from outside; the host tests cover the path itself).
+        program = rig.start("Glimmet", desktop="fresh" + uuid.uuid4().hex[:8])
+        outcome = rig.wait_until(
+            lambda: (rig.message_boxes(pid=program.pid, title="Explorer not present") or [None])[0]
+            or (rig.reg_read(SECTION, "hWnd") and "passed"), 15, "the Explorer check's outcome")
+        if outcome == "passed":
+            self.skipTest("the new desktop's explorer answered before Glimmet asked (Wine race)")
+        self.assertEqual(outcome.text, EXPLORER_TEXT)
+        outcome.close("Return")
+        program.wait_exit()
+        self.assertEqual(rig.reg_values(SECTION), {})
 
     def test_a_first_copy_started_with_the_switch_runs_normally(self):
         program, watch = self.start_glimmet("/NoMsg")
