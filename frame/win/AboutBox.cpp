@@ -52,6 +52,12 @@ BOOL CALLBACK MatchAboutBox(HWND hwnd, LPARAM param) {
   return FALSE;
 }
 
+// The caption also as the label's window text: WM_GETTEXT, and so screen readers and tests, can read it.
+void ShowLabelText(Label& label, const std::string& text) {
+  label.SetText(text);
+  SetWindowTextA(label.Hwnd(), text.c_str());
+}
+
 // The box of this thread that a ShellAbout still waits on, if any.
 HWND FindOpenAboutBox() {
   HWND found = nullptr;
@@ -187,10 +193,10 @@ void AboutBox::DrawIcon(const SystemIcon& icon, int32_t x, int32_t y, uint32_t s
 }
 
 void AboutBox::SetTexts(const AboutTexts& texts) {
-  lbProgram.SetText(texts.program);
-  lbVersion.SetText(texts.version);
-  lbCopyright.SetText(texts.copyright);
-  lbComment.SetText(texts.comment);
+  ShowLabelText(lbProgram, texts.program);
+  ShowLabelText(lbVersion, texts.version);
+  ShowLabelText(lbCopyright, texts.copyright);
+  ShowLabelText(lbComment, texts.comment);
 }
 
 void AboutBox::SetOkButton(const std::string& caption) {
@@ -224,7 +230,7 @@ SystemFacts AboutBox::QuerySystem() {
 
 void AboutBox::SetInfo(const std::string& text, uint32_t color) {
   lbInfo.SetForeColor(color);
-  lbInfo.SetText(text);
+  ShowLabelText(lbInfo, text);
 }
 
 void AboutBox::ShowBox() {

@@ -44,6 +44,7 @@ class AboutBoxCases:
     def setUp(self):
         super().setUp()
         ensure_exe_association()
+        self.prepare()
         self.program = start_tool(self.tool)
         self.icon = self.program.tray_icon()
         self.caption = f"About {self.tool}"
@@ -56,8 +57,16 @@ class AboutBoxCases:
         menu.window.wait_gone()
         return self.program.window(title=self.caption, visible=True)
 
-    def main_action_done(self):
+    def prepare(self):
+        """What a test class sets up before the program starts."""
+
+    def main_action_done(self, before):
         raise NotImplementedError
+
+    def label_texts(self, box):
+        """lbProgram, lbVersion, lbCopyright, lbInfo and lbComment, top to bottom."""
+        labels = sorted((c for c in box.children() if c.cls == "OrvLabel"), key=lambda c: c.top)
+        return [label.text() for label in labels]
 
     def test_opens_centred_topmost_as_a_fixed_tool_window_with_its_controls(self):
         box = self.open_about()
@@ -94,6 +103,19 @@ class AboutBoxCases:
         beside = rig.grab(pic.left + 2 + d, pic.top + 2 + d + 40, 32, 32)
         self.assertNotEqual(icon_area.colours(), beside.colours())
         self.assertIn(BLACK, icon_area.colours())  # the icon's outline; the sky has no black
+
+    def test_texts_come_from_the_version_information_and_the_system(self):
+        box = self.open_about()
+        program, version, legal, info, comment = self.label_texts(box)
+        self.assertEqual(program, self.tool)
+        self.assertEqual(version, "Version: " + self.version_text)
+        self.assertEqual(legal, self.legal_notice)
+        self.assertEqual(comment, "Part of Orvanta 2.1")
+        # A 32-bit program that is not large-address-aware has 2 GB less 128 KB of address space.
+        self.assertRegex(info, r"\AMicrosoft Windows (NT|95) Version: \d+\.\d\d\. Build: \d{1,5}\r\n"
+                               r"Processor: \d+\r\n"
+                               r"Total Virtual Memory: 2,097,024\r\n"
+                               r"Available Virtual Memory: \d{1,3}(,\d{3})*\Z")
 
     def test_ok_enter_and_esc_each_close_and_unload_the_box(self):
         for way in ("OK", "Return", "Escape"):
@@ -137,6 +159,8 @@ class AboutBoxCases:
 
 class TraytoolAboutTest(AboutBoxCases, rig.RigTestCase):
     tool = "Traytool"
+    version_text = "2.01.0008"
+    legal_notice = "Copyright \u00a9 2026 Orvanta"
 
     def main_action_done(self, before):
         # Idle and active icons differ: the tray click switched it.
@@ -145,10 +169,44 @@ class TraytoolAboutTest(AboutBoxCases, rig.RigTestCase):
 
 class GlimmetAboutTest(AboutBoxCases, rig.RigTestCase):
     tool = "Glimmet"
+    version_text = "2.00.0008"
+    legal_notice = "Copyright \u00a9 2026 Orvanta. All rights reserved."
 
     def main_action_done(self, before):
         # Watching: the round watch window shows.
         self.program.window(cls="OrvGlimmetWatch", visible=True, timeout=5)
+
+
+class GermanSeparatorsAboutTest(rig.RigTestCase):
+    """The user locale's separators: a decimal comma and a thousands point."""
+
+    INTERNATIONAL = r"HKCU\Control Panel\International"
+
+    def setUp(self):
+        super().setUp()
+        ensure_exe_association()
+        for name, value in (("sDecimal", ","), ("sThousand", ".")):
+            old = rig.probe("regget", self.INTERNATIONAL, name)[0]
+            self.addCleanup(rig.probe, "regset", self.INTERNATIONAL, name, old[2] if old[1] != "-1" else value, "sz")
+            rig.probe("regset", self.INTERNATIONAL, name, value, "sz")
+        self.program = start_tool("Traytool")
+
+    def test_version_and_figures_use_the_locale_separators(self):
+        icon = self.program.tray_icon()
+        icon.right_click()
+        menu = self.program.menu()
+        menu.keys("Up", "Up", "Return")
+        menu.window.wait_gone()
+        box = self.program.window(title="About Traytool", visible=True)
+        labels = sorted((c for c in box.children() if c.cls == "OrvLabel"), key=lambda c: c.top)
+        version, info = labels[1].text(), labels[3].text()
+        self.assertEqual(version, "Version: 2,01,0008")
+        self.assertRegex(info, r"\AMicrosoft Windows (NT|95) Version: \d+,\d\d, Build: \d{1,5}\r\n"
+                               r"Processor: \d+\r\n"
+                               r"Total Virtual Memory: 2\.097\.024\r\n"
+                               r"Available Virtual Memory: \d{1,3}(\.\d{3})*\Z")
+        box.keys("Escape")
+        box.wait_gone()
 
 
 if __name__ == "__main__":
