@@ -52,7 +52,7 @@ BOOL CALLBACK MatchAboutBox(HWND hwnd, LPARAM param) {
   return FALSE;
 }
 
-// The caption also as the label's window text: WM_GETTEXT, and so screen readers and tests, can read it.
+// Labels paint their own text; giving it to the window too lets WM_GETTEXT (screen readers, tests) read it.
 void ShowLabelText(Label& label, const std::string& text) {
   label.SetText(text);
   SetWindowTextA(label.Hwnd(), text.c_str());
