@@ -88,6 +88,24 @@ class MagnifiedView(ViewCase):
             self.assertLessEqual(abs(sx - (x - strip) * narrow // (w - strip)), 1, f"view column {x}")
 
 
+    def test_pointer_in_the_bottom_right_corner_shows_the_corner_picture_between_black_strips(self):
+        rig.move(1279, 799)
+        w, h = self.view.width, self.view.height
+        a, b = (1279 - (w // 2) // 2 + w // 2 - 1280) * 2, (799 - (h // 2) // 2 + h // 2 - 800) * 2
+        black, white = (0, 0, 0), (255, 255, 255)
+
+        def painted():
+            view = rig.grab(self.view.left, self.view.top, w, h)
+            return view if view.pixel((w - a) // 2, h - b // 2) == black else None
+        view = rig.wait_until(painted, 5, "the view in the bottom-right corner")
+        self.assertEqual(view.pixel(w - a // 2, (h - b) // 2), black)  # the right strip
+        # Inside the view's ellipse, short of its edge, the corner shows only the two-colour picture on black.
+        inside = [view.pixel(x, y) for x in range(w - a, w) for y in range(h - b, h)
+                  if ((x - w / 2) / (w / 2)) ** 2 + ((y - h / 2) / (h / 2)) ** 2 < 0.85]
+        self.assertEqual(set(inside), {black, white})
+        self.assertGreater(inside.count(white), 20)
+
+
 class WindowFrame(ViewCase):
     def test_sizing_by_the_frame_stops_at_50_and_200_pixels(self):
         watch = self.shown
