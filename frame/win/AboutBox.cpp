@@ -52,12 +52,6 @@ BOOL CALLBACK MatchAboutBox(HWND hwnd, LPARAM param) {
   return FALSE;
 }
 
-// Labels paint their own text; giving it to the window too lets WM_GETTEXT (screen readers, tests) read it.
-void ShowLabelText(Label& label, const std::string& text) {
-  label.SetText(text);
-  SetWindowTextA(label.Hwnd(), text.c_str());
-}
-
 // The box of this thread that a ShellAbout still waits on, if any.
 HWND FindOpenAboutBox() {
   HWND found = nullptr;
@@ -193,10 +187,10 @@ void AboutBox::DrawIcon(const SystemIcon& icon, int32_t x, int32_t y, uint32_t s
 }
 
 void AboutBox::SetTexts(const AboutTexts& texts) {
-  ShowLabelText(lbProgram, texts.program);
-  ShowLabelText(lbVersion, texts.version);
-  ShowLabelText(lbCopyright, texts.copyright);
-  ShowLabelText(lbComment, texts.comment);
+  lbProgram.SetText(texts.program);
+  lbVersion.SetText(texts.version);
+  lbCopyright.SetText(texts.copyright);
+  lbComment.SetText(texts.comment);
 }
 
 void AboutBox::SetOkButton(const std::string& caption) {
@@ -230,7 +224,7 @@ SystemFacts AboutBox::QuerySystem() {
 
 void AboutBox::SetInfo(const std::string& text, uint32_t color) {
   lbInfo.SetForeColor(color);
-  ShowLabelText(lbInfo, text);
+  lbInfo.SetText(text);
 }
 
 void AboutBox::ShowBox() {

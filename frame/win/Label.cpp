@@ -31,6 +31,8 @@ bool Label::Create(HWND parent, int x, int y, int width, int height) {
 
 void Label::SetText(const std::string& text) {
   m_text = text;
+  // Also the window text, so tests and screen readers can read the label.
+  if (Hwnd()) SetWindowTextA(Hwnd(), m_text.c_str());
   if (m_autoSize) FitToText();
   Refresh();
 }
