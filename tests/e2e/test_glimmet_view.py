@@ -94,15 +94,24 @@ class MagnifiedView(ViewCase):
         a, b = (1279 - (w // 2) // 2 + w // 2 - 1280) * 2, (799 - (h // 2) // 2 + h // 2 - 800) * 2
         black, white = (0, 0, 0), (255, 255, 255)
 
-        def painted():
+        def corner_view():
+            """The right strip's and the bottom strip's middles, and the corner's pixels inside the view's
+            ellipse (short of its edge)."""
             view = rig.grab(self.view.left, self.view.top, w, h)
-            return view if view.pixel((w - a) // 2, h - b // 2) == black else None
-        view = rig.wait_until(painted, 5, "the view in the bottom-right corner")
-        self.assertEqual(view.pixel(w - a // 2, (h - b) // 2), black)  # the right strip
-        # Inside the view's ellipse, short of its edge, the corner shows only the two-colour picture on black.
-        inside = [view.pixel(x, y) for x in range(w - a, w) for y in range(h - b, h)
-                  if ((x - w / 2) / (w / 2)) ** 2 + ((y - h / 2) / (h / 2)) ** 2 < 0.85]
-        self.assertEqual(set(inside), {black, white})
+            strips = {view.pixel(w - a // 2, (h - b) // 2), view.pixel((w - a) // 2, h - b // 2)}
+            inside = [view.pixel(x, y) for x in range(w - a, w) for y in range(h - b, h)
+                      if ((x - w / 2) / (w / 2)) ** 2 + ((y - h / 2) / (h / 2)) ** 2 < 0.85]
+            return strips, inside
+
+        # The first paint came from where the tray click left the pointer: wait for the repaint here.
+        try:
+            rig.wait_until(lambda: (lambda s, c: s == {black} and set(c) == {black, white})(*corner_view()), 5,
+                           "the view in the bottom-right corner")
+        except TimeoutError:
+            pass
+        strips, inside = corner_view()
+        self.assertEqual(strips, {black})
+        self.assertEqual(set(inside), {black, white})  # the two-colour picture, unscaled, on black
         self.assertGreater(inside.count(white), 20)
 
 
