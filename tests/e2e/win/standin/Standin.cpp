@@ -1,5 +1,5 @@
-// A stand-in tool for Wakely's end-to-end tests: appends one line saying how it was started
-// (its own file, command line, nCmdShow, creation time) to the file named by ORV_STANDIN_LOG, then ends.
+// A stand-in tool for Wakely's end-to-end tests: writes one line saying how it was started (its own
+// file, command line, nCmdShow, creation time) into "<its own path>.log", then ends.
 #include <windows.h>
 
 #include <cstdint>
@@ -24,14 +24,12 @@ uint64_t CreationTime() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
-  char logPath[MAX_PATH * 2] = {};
-  const DWORD n = GetEnvironmentVariableA("ORV_STANDIN_LOG", logPath, sizeof(logPath));
-  if (n == 0 || n >= sizeof(logPath)) return 1;
-  const std::string line = "file=" + ModuleFileName() + "\tcmdline=" + GetCommandLineA() +
-                           "\tshow=" + std::to_string(showCommand) + "\tcreated=" + std::to_string(CreationTime()) +
-                           "\r\n";
-  // Appending writes land whole even when several stand-ins write at once.
-  HANDLE file = CreateFileA(logPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+  const std::string self = ModuleFileName();
+  if (self.empty()) return 1;
+  const std::string line = "file=" + self + "\tcmdline=" + GetCommandLineA() + "\tshow=" + std::to_string(showCommand) +
+                           "\tcreated=" + std::to_string(CreationTime()) + "\r\n";
+  // A file of its own per copy: stand-ins started at once never write into the same file.
+  HANDLE file = CreateFileA((self + ".log").c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
   DWORD written = 0;
