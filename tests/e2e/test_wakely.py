@@ -78,9 +78,18 @@ class SetupDialog(rig.RigTestCase):
                          WS_CAPTION)
         self.assertEqual(dialog.left, centred_left(winsession.SCREEN[0], dialog.width))
         self.assertEqual(dialog.top, centred_left(winsession.SCREEN[1], dialog.height))
-        # The label's light yellow, just above its bottom edge (1185 twips), below its three lines of text.
+        # The controls at their twips positions and sizes (the boxes' inside the frame at 1260, 1425).
         client_left = boxes["Scrivelle"].left - 1920 // TWIPS
         client_top = boxes["Scrivelle"].top - 1785 // TWIPS
+        expected = {"Help": (4980, 3900, 1035, 330), "Cancel": (3765, 3900, 1035, 330), "OK": (2625, 3900, 1035, 330)}
+        for index, tool in enumerate(TOOLS):
+            expected[tool] = (1260 + 660, 1425 + 360 + 360 * index, 3960, 360)
+        controls = {**buttons, **boxes}
+        for name, (left, top, width, height) in expected.items():
+            control = controls[name]
+            self.assertEqual((control.left - client_left, control.top - client_top, control.width, control.height),
+                             (left // TWIPS, top // TWIPS, width // TWIPS, height // TWIPS), name)
+        # The label's light yellow, just above its bottom edge (1185 twips), below its three lines of text.
         self.assertEqual(rig.pixel(client_left + 200, client_top + 1140 // TWIPS), LABEL_YELLOW)
 
         rig.click(*boxes["Scrivelle"].centre)
