@@ -92,6 +92,12 @@ class SetupDialog(rig.RigTestCase):
         # The label's light yellow, just above its bottom edge (1185 twips), below its three lines of text.
         self.assertEqual(rig.pixel(client_left + 200, client_top + 1140 // TWIPS), LABEL_YELLOW)
 
+        # The splash window is created too, hidden: borderless, 332 x 200, centred, not topmost.
+        splash = [w for w in program.windows() if w.cls == "OrvWakelySplash"]
+        self.assertEqual(len(splash), 1, program.windows())
+        self.assertEqual((splash[0].visible, splash[0].topmost, splash[0].style & WS_CAPTION), (False, False, 0))
+        self.assertEqual(splash[0].rect, (474, 300, 474 + 332, 300 + 200))
+
         rig.click(*boxes["Scrivelle"].centre)
         rig.wait_until(lambda: boxes["Scrivelle"].send(BM_GETCHECK) == CLEARED, 5, "Scrivelle's box cleared")
         rig.click(*buttons["OK"].centre)
