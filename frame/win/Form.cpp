@@ -30,6 +30,23 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Form_QueryClose();
       return 0;
+    case WM_ACTIVATE:
+      // A plain window takes the focus itself when activated again; a dialog keeps its control's.
+      if (m_dialogKeys && LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(Hwnd(), focus)) m_lastFocus = focus;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (m_dialogKeys) {
+        const HWND lost = reinterpret_cast<HWND>(wParam);
+        const HWND back = lost && IsChild(Hwnd(), lost) ? lost : m_lastFocus;
+        if (back && IsChild(Hwnd(), back) && IsWindowEnabled(back)) {
+          SetFocus(back);
+          return 0;
+        }
+      }
+      break;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
@@ -37,8 +54,9 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) Program::Current().EndSession();
       return 0;
     default:
-      return Surface::HandleMessage(message, wParam, lParam);
+      break;
   }
+  return Surface::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace orv

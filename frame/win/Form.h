@@ -14,7 +14,8 @@ class Form : public Surface {
   void Unload();
   bool Loaded() const { return m_loaded; }
 
-  // Enter, Esc and Tab work as in a dialog (WM_COMMAND IDOK / IDCANCEL, tab order).
+  // Enter, Esc and Tab work as in a dialog (WM_COMMAND IDOK / IDCANCEL, tab order),
+  // and the focused control keeps the focus when the form is activated again.
   void SetDialogKeys(bool on) { m_dialogKeys = on; }
   bool DialogKeys() const { return m_dialogKeys; }
 
@@ -48,6 +49,7 @@ class Form : public Surface {
 
   bool m_loaded = false;
   bool m_dialogKeys = false;
+  HWND m_lastFocus = nullptr;  // the focused control while a dialog-like form is inactive
 };
 
 }  // namespace orv

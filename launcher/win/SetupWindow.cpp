@@ -121,23 +121,6 @@ LRESULT FrmSetup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       for (CheckBox& box : m_chkWakely)
         if (box.HandleCommand(wParam, lParam)) return 0;
       break;
-    case WM_ACTIVATE:
-      // A plain window gives the focus to itself when it is activated again; keep
-      // the focused control instead, as a dialog does (WM_SETFOCUS below puts it back).
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus && IsChild(Hwnd(), focus)) m_lastFocus = focus;
-      }
-      break;
-    case WM_SETFOCUS: {
-      const HWND lost = reinterpret_cast<HWND>(wParam);
-      const HWND back = lost && IsChild(Hwnd(), lost) ? lost : m_lastFocus;
-      if (back && IsChild(Hwnd(), back) && IsWindowEnabled(back)) {
-        SetFocus(back);
-        return 0;
-      }
-      break;
-    }
     case WM_HELP:
       // F1 anywhere in the dialog: the focused control passes it up to us.
       m_dialog.Form_HelpKey();

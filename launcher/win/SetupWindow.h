@@ -50,7 +50,6 @@ class FrmSetup : public Form, private SetupPlatform {
   void EndProgram() override;
 
   SetupDialog m_dialog;
-  HWND m_lastFocus = nullptr;  // the focused control while the dialog is inactive
   UniqueIcon m_icon;
   UniqueIcon m_smallIcon;
   UniqueFont m_textFont;     // MS Sans Serif 9.75: the label and the boxes
