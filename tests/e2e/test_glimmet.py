@@ -42,7 +42,9 @@ class GlimmetCase(rig.RigTestCase):
     def watch(self, program, watch):
         """Sleeping to Watching by a real left click on the tray icon; returns the shown window."""
         program.tray_icon().left_click()
-        return watch.wait_visible()
+        # Shown first, then laid out and made topmost by the first display's resize.
+        return rig.wait_until(lambda: (lambda w: w if w and w.visible and w.topmost else None)(watch.refresh()), 10,
+                              "the watch window shown and topmost")
 
     def close_by_menu(self, program):
         program.tray_icon().right_click()
