@@ -191,6 +191,18 @@ class WatchAndSleep(GlimmetCase):
         program.tray_icon().left_click()
         watch.wait_visible()
 
+    def test_help_opens_the_help_file_and_close_quits_it(self):
+        if not (rig.DIST / "ORVKIT.HLP").exists():
+            self.skipTest("ORVKIT.HLP is not built")
+        program, watch = self.start_glimmet()
+        program.tray_icon().right_click()
+        program.menu().choose(1)
+        help_window = rig.find_window(cls="MS_WINHELP", visible=True)
+        self.assertEqual(rig.message_boxes(title="ERROR"), [])  # the file was found beside the program
+        self.assertTrue(program.running())
+        self.close_by_menu(program)
+        help_window.wait_gone()
+
     def test_menu_item_watch_is_the_main_action(self):
         program, watch = self.start_glimmet()
         program.tray_icon().right_click()
