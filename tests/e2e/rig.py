@@ -903,14 +903,19 @@ def font_face(face, height=-13):
 
 # --- per-test clean-up -------------------------------------------------------------------------------------
 
+_baseline_tray = None
+
+
 def begin_test():
-    """Notes the processes that run before a test, so its clean-up ends exactly what the test left."""
-    global _baseline_pids
+    """Notes the processes and tray icons there are before a test, so its clean-up ends exactly what the
+    test left."""
+    global _baseline_pids, _baseline_tray
     _started.clear()
     try:
         _baseline_pids = set(processes())
+        _baseline_tray = tray_count()
     except (WineError, TimeoutError):
-        _baseline_pids = None
+        _baseline_pids = _baseline_tray = None
 
 
 def end_test():
@@ -929,6 +934,11 @@ def end_test():
             for pid in leftovers:
                 kill_pid(pid)
             wait_until(lambda: not any(alive(pid) for pid in leftovers), 10, f"processes {leftovers} to end")
+        except (WineError, TimeoutError):
+            pass
+    if _baseline_tray is not None:
+        try:  # the next test counts tray icons from here: the icons of ended programs must have gone
+            wait_until(lambda: tray_count() <= _baseline_tray, 5, "the tray to hold its icons of before the test")
         except (WineError, TimeoutError):
             pass
 

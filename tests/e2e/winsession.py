@@ -262,17 +262,42 @@ def parse_lines(lines):
     return [[_unescape(field) for field in line.split("\t")] for line in lines if line]
 
 
+RUN_DIR_PREFIX = "orvanta-e2e-"
+
+
+def _sweep_stale_runs():
+    """Removes the folders (1.3 GB each) of earlier runs whose process was killed before its teardown."""
+    for folder in Path(tempfile.gettempdir()).glob(RUN_DIR_PREFIX + "*"):
+        try:
+            pid = int((folder / "owner.pid").read_text())
+            os.kill(pid, 0)
+            continue  # still running: another run's folder
+        except ProcessLookupError:
+            pass
+        except (OSError, ValueError):
+            continue  # no pid file yet, or not ours to judge
+        if (folder / "prefix").is_dir():
+            subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=str(folder / "prefix")),
+                           stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 class Session:
     """Xvfb (or the user's display), a fresh prefix copied from the base, one `wineserver -f -p`,
     an optional PulseAudio null sink, the hidden keeper and the probe server."""
 
-    def __init__(self, display=None, pulse=True, keep=False):
+    def __init__(self, display=None, pulse=True, keep=False, prefix=None):
+        """display: an X display to use (default: a new Xvfb); prefix: a lasting prefix to use (made from
+        the base when missing, never deleted; default: a fresh copy of the base for this session only)."""
         self.own_display = display is None
         self.display = display
         self.want_pulse = pulse
         self.keep = keep
-        self.run_dir = Path(tempfile.mkdtemp(prefix="orvanta-e2e-"))
-        self.prefix = self.run_dir / "prefix"
+        _sweep_stale_runs()
+        self.run_dir = Path(tempfile.mkdtemp(prefix=RUN_DIR_PREFIX))
+        (self.run_dir / "owner.pid").write_text(f"{os.getpid()}\n")
+        self.lasting_prefix = prefix is not None
+        self.prefix = Path(prefix) if prefix is not None else self.run_dir / "prefix"
         self.pulse_socket = None
         self.xvfb = self.server = self.keeper = self.pulse = None
         self.probe = ProbeServer(self)
@@ -304,8 +329,10 @@ class Session:
             self.xvfb, self.display = start_xvfb(self.run_dir / "xvfb.log")
             log(f"Xvfb on {self.display}")
         ensure_base_prefix(self.display, self.run_dir)
-        subprocess.run(["cp", "-a", str(BASE_PREFIX), str(self.prefix)], check=True)
-        log("prefix copied")
+        if not (self.lasting_prefix and (self.prefix / STAMP).exists()):
+            self.prefix.parent.mkdir(parents=True, exist_ok=True)
+            subprocess.run(["cp", "-a", str(BASE_PREFIX), str(self.prefix)], check=True)
+            log("prefix copied")
         if self.want_pulse and shutil.which("pulseaudio"):
             self._start_pulse()
         self.env = wine_env(self.prefix, self.display, self.pulse_socket)
@@ -315,7 +342,7 @@ class Session:
         wait_until(lambda: self.server.poll() is not None or _server_socket_ready(self.prefix), 20,
                    "the wineserver socket")
         if self.server.poll() is not None:
-            raise WineError("wineserver -f -p ended at once")
+            raise WineError(f"wineserver -f -p ended at once (does another session use {self.prefix}?)")
         self.keeper = self.start_staying(["keeper"], "keeper")
         self.wait_desktop(60)
         log(f"session up in {time.monotonic() - started:.1f} s")
@@ -384,7 +411,7 @@ class Session:
         self.server = self.keeper = self.pulse = self.xvfb = None
         self.env = None
         if not self.keep:
-            shutil.rmtree(self.run_dir, ignore_errors=True)
+            shutil.rmtree(self.run_dir, ignore_errors=True)  # a lasting prefix lies elsewhere and stays
 
 
 class LineReader:
@@ -430,16 +457,19 @@ class LineReader:
         return self.lines.pop(0)
 
 
+def _raise_interrupt(signum, frame):
+    raise KeyboardInterrupt()
+
+
 def _desktop_main(argv):
     """scripts/run: the shell desktop with programs of dist/, on $DISPLAY or headless with a screenshot."""
     import argparse
     parser = argparse.ArgumentParser(prog="scripts/run")
+    parser.add_argument("--screenshot", help="headless: where to save the screenshot")
     parser.add_argument("program", nargs="?", help="a program of dist/ (default: every tray tool there)")
     parser.add_argument("args", nargs=argparse.REMAINDER, help="its arguments")
-    parser.add_argument("--screenshot", help="headless: where to save the screenshot")
     options = parser.parse_args(argv)
 
-    programs = []
     if options.program:
         name = options.program if options.program.lower().endswith(".exe") else options.program + ".exe"
         found = [p for p in DIST.glob("*.exe") if p.name.lower() == name.lower()] if DIST.is_dir() else []
@@ -447,14 +477,21 @@ def _desktop_main(argv):
             have = ", ".join(sorted(p.stem for p in DIST.glob("*.exe"))) if DIST.is_dir() else ""
             print(f"scripts/run: no {name} in dist/ (there: {have or 'no program yet'})", file=sys.stderr)
             return 2
-        programs.append((found[0], options.args))
+        programs = [(found[0], options.args)]
     else:
         programs = [(DIST / f"{tool}.exe", []) for tool in TRAY_TOOLS if (DIST / f"{tool}.exe").exists()]
 
     display = os.environ.get("DISPLAY") or None
-    session = Session(display=display, keep=False)
-    interrupted = []
-    signal.signal(signal.SIGTERM, lambda *_: interrupted.append(1) or (_ for _ in ()).throw(KeyboardInterrupt()))
+    if display:
+        # On the user's display: a lasting prefix, so settings stay from one run to the next as on a PC,
+        # and the user's own sound server.
+        data = Path(os.environ.get("XDG_DATA_HOME") or Path.home() / ".local" / "share") / "orvanta"
+        session = Session(display=display, pulse=False, prefix=os.environ.get("ORV_RUN_PREFIX", data / "wineprefix"))
+    else:
+        session = Session()
+    # Ctrl+C (also when started from a shell that ignores it), kill and a closed terminal end Wine cleanly.
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, _raise_interrupt)
     try:
         session.start()
         started = []
@@ -464,42 +501,54 @@ def _desktop_main(argv):
                                        stderr=subprocess.STDOUT, start_new_session=True)
             started.append((exe, process))
             print(f"started {exe.name} {' '.join(args)}".rstrip(), flush=True)
+        if not programs:
+            print("dist/ holds no tray tool yet: the desktop alone.", flush=True)
         _wait_programs_up(session, started)
         if display is None:
-            shot = Path(options.screenshot or (CACHE / "run-screenshot.png"))
+            shot = Path(options.screenshot or (REPO / "build" / "run-screenshot.png")).resolve()
             shot.parent.mkdir(parents=True, exist_ok=True)
             subprocess.run(["import", "-window", "root", str(shot)], env=session.env, check=True, timeout=60)
-            print(f"Headless (no DISPLAY): screenshot saved to {shot}", flush=True)
+            print(f"No DISPLAY: ran under Xvfb; screenshot saved to {shot}", flush=True)
             return 0
-        print("The Wine shell desktop is up on this display; press Ctrl+C here to end it.", flush=True)
-        while session.keeper.poll() is None:
-            time.sleep(0.5)
+        print(f"The Wine shell desktop is up on {display} (prefix {session.prefix}); "
+              "press Ctrl+C here to end it.", flush=True)
+        while session.keeper.poll() is None and session.server.poll() is None:
+            time.sleep(1)
         return 0
     except KeyboardInterrupt:
-        print("\nEnding the session (wineboot -e, then wineserver -k)...", flush=True)
+        print("\nEnding the session: the programs get the session end (wineboot -e), then wineserver -k.",
+              flush=True)
         if session.env is not None:
-            subprocess.run(["wineboot", "-e"], env=session.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+            try:
+                subprocess.run(["wineboot", "-e"], env=session.env, stdin=subprocess.DEVNULL, capture_output=True,
+                               timeout=30)
+            except subprocess.TimeoutExpired:
+                pass
         return 0
     finally:
+        signal.signal(signal.SIGINT, signal.SIG_IGN)  # a second Ctrl+C must not cut the teardown short
         session.stop()
 
 
 def _wait_programs_up(session, started, timeout=30):
-    """Each program is up when it has a window of its own (tray tools: their hidden tray window) or has ended."""
+    """Each program is up when it has ended or has a window of its own (a tray tool: its hidden tray
+    window), and the tray holds an icon for each tray tool that still runs."""
     if not started:
         return
-
-    def windows_by_exe():
-        procs = {int(f[1]): f[3].lower() for f in session.probe.query(["procs"]) if f[0] == "Q"}
-        owners = {procs.get(int(f[2]), "") for f in session.probe.query(["windows"]) if f[0] == "W"}
-        return owners
+    import rig
+    rig.attach(session)
 
     def all_up():
-        owners = windows_by_exe()
-        return all(process.poll() is not None or exe.name.lower() in owners for exe, process in started)
+        names = {pid: exe.lower() for pid, exe in rig.processes().items()}
+        owners = {names.get(w.pid, "") for w in rig.windows()}
+        running = [exe for exe, process in started if process.poll() is None]
+        if any(exe.name.lower() not in owners for exe in running):
+            return False
+        tools = [exe for exe in running if exe.stem in TRAY_TOOLS]
+        return rig.tray_count() >= len(tools)
 
     try:
-        wait_until(all_up, timeout, "the programs' windows", interval=0.2)
+        wait_until(all_up, timeout, "the programs' windows and tray icons", interval=0.2)
     except TimeoutError as error:
         print(f"warning: {error}", file=sys.stderr)
 
