@@ -11,13 +11,6 @@
 
 namespace orv {
 
-struct CursorTraits {
-  using Handle = HCURSOR;
-  static Handle Invalid() { return nullptr; }
-  static void Close(Handle h) { DestroyCursor(h); }
-};
-using UniqueCursor = UniqueHandle<CursorTraits>;
-
 inline constexpr int32_t kWatchDesignSizeTwips = 2200;
 inline constexpr UINT kTrackingIntervalMs = 60;
 
