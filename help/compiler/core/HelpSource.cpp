@@ -264,6 +264,11 @@ void ValidateDocument(const HelpDocument& document) {
       fail("map number " + std::to_string(*topic.mapNumber) + " is used twice");
     }
   }
+  // Viewers search the context table in an order of the hash that may be signed or unsigned;
+  // names whose hashes share a sign make the two orders one.
+  if (!hashes.empty() && (*hashes.begin() < 0) != (*hashes.rbegin() < 0)) {
+    fail("the context hashes mix signs; rename a context (see ContextHash) so that all are alike");
+  }
   for (const Topic& topic : document.topics) {
     for (const Paragraph& paragraph : topic.paragraphs) {
       for (const TextRun& run : paragraph.runs) {
