@@ -42,8 +42,9 @@ Bytes BuildBTree(const BTreeLayout& layout, const std::vector<BTreeEntry>& sorte
   std::vector<Bytes> pageImages;
 
   // Leaves, numbered from 0, linked both ways.
-  std::vector<Page> level = Paginate(pageSize - kBTreeLeafHeaderSize, sortedEntries.size(),
-                                     [&](size_t i) { return std::pair{sortedEntries[i].key, sortedEntries[i].leaf}; });
+  std::vector<Page> level = Paginate(pageSize - kBTreeLeafHeaderSize, sortedEntries.size(), [&](size_t i) {
+    return std::pair{sortedEntries[i].key, sortedEntries[i].leaf};
+  });
   for (size_t i = 0; i < level.size(); ++i) {
     ByteWriter page;
     page.U16(static_cast<uint16_t>(pageSize - kBTreeLeafHeaderSize - level[i].body.size()));
@@ -101,8 +102,8 @@ Bytes BuildBTree(const BTreeLayout& layout, const std::vector<BTreeEntry>& sorte
   tree.U16(layout.flags);
   tree.U16(layout.pageSize);
   tree.FixedString(layout.structure, 16);
-  tree.U16(0);  // must be zero
-  tree.U16(0);  // page splits
+  tree.U16(0);                         // must be zero
+  tree.U16(0);                         // page splits
   tree.U16(level.front().firstChild);  // root page
   tree.I16(-1);
   tree.U16(static_cast<uint16_t>(pageImages.size()));

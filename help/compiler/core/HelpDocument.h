@@ -22,9 +22,9 @@ struct Paragraph {
 };
 
 struct Topic {
-  std::string context;               // context name, unique in the file
+  std::string context;                // context name, unique in the file
   std::optional<uint32_t> mapNumber;  // number a program asks for, if any
-  std::string title;                 // the title the viewer lists (history, search)
+  std::string title;                  // the title the viewer lists (history, search)
   std::vector<Paragraph> paragraphs;
 };
 
@@ -40,7 +40,7 @@ struct HelpDocument {
   std::string title;            // caption of the main help window
   std::string contentsContext;  // the topic shown when no topic is asked for
   std::vector<WindowType> windows;
-  std::vector<Topic> topics;    // in file order
+  std::vector<Topic> topics;  // in file order
 };
 
 }  // namespace orv

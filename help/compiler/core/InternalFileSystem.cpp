@@ -21,9 +21,9 @@ void InternalFile(ByteWriter& out, const Bytes& content) {
 Bytes BuildInternalFileSystem(const std::map<std::string, Bytes>& files) {
   ByteWriter out;
   out.U32(kHelpFileMagic);
-  out.U32(0);  // directory start, patched below
+  out.U32(0);   // directory start, patched below
   out.I32(-1);  // no free list
-  out.U32(0);  // file size, patched below
+  out.U32(0);   // file size, patched below
 
   // std::map orders names by byte value, the order the directory's search expects.
   std::vector<BTreeEntry> entries;

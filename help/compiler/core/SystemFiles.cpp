@@ -58,12 +58,12 @@ Bytes BuildSystemFile(const HelpDocument& document, uint32_t contentsOffset) {
 }
 
 Bytes BuildFontFile() {
-  struct FontSpec {
+  struct FontLook {
     uint8_t attributes;  // 1 bold
     uint8_t halfPoints;
   };
   // HelpFont order: body, bold, title, heading.
-  constexpr FontSpec kFonts[] = {{0, 20}, {1, 20}, {1, 28}, {1, 22}};
+  constexpr FontLook kFonts[] = {{0, 20}, {1, 20}, {1, 28}, {1, 22}};
   constexpr uint16_t kFaceNameSize = 32;
   constexpr uint16_t kHeaderSize = 8;
   constexpr uint8_t kFamilySwiss = 3;
@@ -76,11 +76,11 @@ Bytes BuildFontFile() {
   file.U16(kHeaderSize);                              // face names right after the header
   file.U16(kHeaderSize + faceCount * kFaceNameSize);  // then the font descriptors
   file.FixedString("Arial", kFaceNameSize);
-  for (const FontSpec& font : kFonts) {
+  for (const FontLook& font : kFonts) {
     file.U8(font.attributes);
     file.U8(font.halfPoints);
     file.U8(kFamilySwiss);
-    file.U16(0);  // face name index
+    file.U16(0);    // face name index
     file.Zeros(3);  // black text
     file.U8(0xFF);  // background (unused): white
     file.U8(0xFF);

@@ -124,7 +124,7 @@ ParagraphRecord EncodeParagraph(const Paragraph& paragraph) {
 
   Bytes texts = stream.TextWriter().Take();
   ByteWriter info;
-  info.CompressedLong(static_cast<int32_t>(texts.size()));  // size of the text
+  info.CompressedLong(static_cast<int32_t>(texts.size()));     // size of the text
   info.CompressedUShort(static_cast<uint32_t>(texts.size()));  // characters it counts for
   info.U8(0);
   info.U8(0x80);  // a biased zero
@@ -163,8 +163,8 @@ ParagraphRecord EncodeParagraph(const Paragraph& paragraph) {
     info.CompressedShort(-kBulletIndent);
   }
   if (bits & kTabInfo) {
-    info.CompressedShort(1);                 // one tab stop
-    info.CompressedUShort(kBulletIndent);    // at the hanging indent, left-aligned
+    info.CompressedShort(1);               // one tab stop
+    info.CompressedUShort(kBulletIndent);  // at the hanging indent, left-aligned
   }
   info.Append(stream.CommandWriter().Data());
   return {info.Take(), std::move(texts)};

@@ -25,9 +25,9 @@ inline constexpr uint8_t kRecordDisplay = 0x20;
 enum class HelpFont : uint16_t { Body = 0, Bold = 1, Title = 2, Heading = 3 };
 
 struct TopicPlacement {
-  uint32_t headerPos = 0;   // position of the topic's header record
-  uint32_t scrollPos = 0;   // position of its first paragraph record
-  uint32_t offset = 0;      // topic offset: block number * 0x8000 + characters before it in the block
+  uint32_t headerPos = 0;  // position of the topic's header record
+  uint32_t scrollPos = 0;  // position of its first paragraph record
+  uint32_t offset = 0;     // topic offset: block number * 0x8000 + characters before it in the block
 };
 
 struct TopicFile {

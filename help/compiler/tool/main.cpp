@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::path project = argv[1];
     std::filesystem::path folder = project.parent_path();
-    orv::HelpDocument document = orv::ParseProject(
-        ReadText(project), project.string(), [&](const std::string& name) { return ReadText(folder / name); });
+    orv::HelpDocument document = orv::ParseProject(ReadText(project), project.string(),
+                                                   [&](const std::string& name) { return ReadText(folder / name); });
     orv::Bytes bytes = orv::CompileHelp(document);
 
     std::filesystem::path output = argv[2];

@@ -79,9 +79,18 @@ TEST(ContextHash, KnownValues) {
   // The digit 0 weighs 10 and the digit 1 weighs 1; letters weigh the same in either case; longer
   // names wrap around 32 bits (values worked out by hand and with a separate calculator).
   const Case cases[] = {
-      {"", 1},          {"a", 17},  {"A", 17},  {"ab", 749},         {"AB", 749},
-      {"0", 10},        {"9", 9},   {"A_1", 31993}, {"x.y", 74517},
-      {"wakely_setup", 161771021},      {"scrivelle_intro", -1167246530}, {"GLIMMET", -728438541},
+      {"", 1},
+      {"a", 17},
+      {"A", 17},
+      {"ab", 749},
+      {"AB", 749},
+      {"0", 10},
+      {"9", 9},
+      {"A_1", 31993},
+      {"x.y", 74517},
+      {"wakely_setup", 161771021},
+      {"scrivelle_intro", -1167246530},
+      {"GLIMMET", -728438541},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ContextHash(c.name), c.hash) << c.name;
@@ -99,7 +108,10 @@ TEST(ContextHash, NamesOfLettersDigitsUnderscoreAndDotOnly) {
 TEST(Ansi, Utf8ToCodePage1252) {
   EXPECT_EQ(Utf8ToAnsi("plain"), "plain");
   EXPECT_EQ(Utf8ToAnsi("caf\xC3\xA9"), "caf\xE9");
-  EXPECT_EQ(Utf8ToAnsi("a\xE2\x80\x93" "b\xE2\x80\xA2\xE2\x82\xAC"), "a\x96" "b\x95\x80");
+  EXPECT_EQ(Utf8ToAnsi("a\xE2\x80\x93"
+                       "b\xE2\x80\xA2\xE2\x82\xAC"),
+            "a\x96"
+            "b\x95\x80");
   EXPECT_THROW(Utf8ToAnsi("\xE2\x86\x92"), std::invalid_argument);  // an arrow: not in 1252
   EXPECT_THROW(Utf8ToAnsi("\xC3"), std::invalid_argument);          // cut short
   EXPECT_THROW(Utf8ToAnsi("\x80"), std::invalid_argument);          // no lead byte

@@ -120,8 +120,8 @@ TEST(SuiteHelpFile, TheSevenNumbersMapToTheirTopics) {
   ASSERT_EQ(U16At(map, 0), 7);
   ASSERT_EQ(map.size(), 2u + 7 * 8);
   const std::pair<uint32_t, const char*> expected[] = {
-      {10, "Scrivelle, the drawing board"}, {20, "Glimmet, the magnifier"},   {30, "Tonalo, the sound player"},
-      {40, "Framlet, the screen freeze"},   {920, "Welcome to Scrivelle"},    {980, "Wakely Setup"},
+      {10, "Scrivelle, the drawing board"}, {20, "Glimmet, the magnifier"}, {30, "Tonalo, the sound player"},
+      {40, "Framlet, the screen freeze"},   {920, "Welcome to Scrivelle"},  {980, "Wakely Setup"},
       {64000, "Orvanta Help Contents"}};
   for (size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(U32At(map, 2 + i * 8), expected[i].first);
@@ -237,16 +237,17 @@ void ExpectWellFormedTopicFile(const CompiledFile& f, size_t topicCount) {
   EXPECT_EQ(test::StringAt(headers.back()->linkData2, 0), "");
   for (size_t t = 0; t < headers.size(); ++t) {
     const Bytes& h = headers[t]->linkData1;
-    EXPECT_EQ(U32At(h, 12), t);                      // topic number
-    EXPECT_EQ(U32At(h, 16), 0xFFFFFFFFu);            // no non-scrolling region
+    EXPECT_EQ(U32At(h, 12), t);            // topic number
+    EXPECT_EQ(U32At(h, 16), 0xFFFFFFFFu);  // no non-scrolling region
     EXPECT_EQ(U32At(h, 24), t + 1 < headers.size() ? headers[t + 1]->pos : 0xFFFFFFFFu);
     if (t + 1 < headers.size()) {
-      EXPECT_EQ(U32At(h, 20), headers[t]->next);     // scrolling text starts with the next record
+      EXPECT_EQ(U32At(h, 20), headers[t]->next);  // scrolling text starts with the next record
     }
   }
   // Block headers: the first record of each block, and the last record and header before it.
   for (size_t b = 0; b < blocks.size(); ++b) {
-    uint32_t first = U32At(topic, b * 4096 + 4), lastRecord = U32At(topic, b * 4096), lastHeader = U32At(topic, b * 4096 + 8);
+    uint32_t first = U32At(topic, b * 4096 + 4), lastRecord = U32At(topic, b * 4096),
+             lastHeader = U32At(topic, b * 4096 + 8);
     uint32_t expectedLast = 0xFFFFFFFFu, expectedHeader = 0xFFFFFFFFu, expectedFirst = 0;
     for (const test::TopicRecord& r : f.records) {
       if ((r.pos - 12) / 0x4000 < b) {
@@ -294,7 +295,8 @@ TEST(LargeHelpFile, TopicsInLaterBlocksGetTheirBlockNumberInTheirOffset) {
 
 TEST(ParagraphRecord, TextsAndCommandsOfStyledRunsAndAJump) {
   Paragraph paragraph{Paragraph::Style::Body,
-                      {{TextRun::Kind::Plain, "Hi ", {}}, {TextRun::Kind::Bold, "bold", {}},
+                      {{TextRun::Kind::Plain, "Hi ", {}},
+                       {TextRun::Kind::Bold, "bold", {}},
                        {TextRun::Kind::Jump, "jump", "contents"}}};
   ParagraphRecord record = EncodeParagraph(paragraph);
   const std::string texts("\0Hi \0bold\0\0jump\0\0\0", 18);

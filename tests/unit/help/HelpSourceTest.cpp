@@ -59,15 +59,15 @@ TEST(TopicMarkup, FaultsNameTheFileAndLine) {
     const char* where;
   };
   const Case cases[] = {
-      {"map: 10\ntitle: T\n\nText\n", "t.txt:1:"},                        // no context
-      {"context: a\ntitle: T\nmap: ten\n\nText\n", "t.txt:3:"},           // map not a number
-      {"context: a b\ntitle: T\n\nText\n", "t.txt:1:"},                   // blank in a context name
-      {"context: a\ntitle: T\ncolour: red\n\nText\n", "t.txt:3:"},        // unknown key
-      {"context: a\ntitle: T\n\nOne\n\nSome **bold\n", "t.txt:6:"},      // bold not closed
-      {"context: a\ntitle: T\n\n[jump](no way)\n", "t.txt:4:"},          // bad jump target
-      {"context: a\ntitle: T\n\n[jump(contents)\n", "t.txt:4:"},         // not a jump form
+      {"map: 10\ntitle: T\n\nText\n", "t.txt:1:"},                      // no context
+      {"context: a\ntitle: T\nmap: ten\n\nText\n", "t.txt:3:"},         // map not a number
+      {"context: a b\ntitle: T\n\nText\n", "t.txt:1:"},                 // blank in a context name
+      {"context: a\ntitle: T\ncolour: red\n\nText\n", "t.txt:3:"},      // unknown key
+      {"context: a\ntitle: T\n\nOne\n\nSome **bold\n", "t.txt:6:"},     // bold not closed
+      {"context: a\ntitle: T\n\n[jump](no way)\n", "t.txt:4:"},         // bad jump target
+      {"context: a\ntitle: T\n\n[jump(contents)\n", "t.txt:4:"},        // not a jump form
       {"context: a\ntitle: T\n\nan arrow \xE2\x86\x92\n", "t.txt:4:"},  // not in code page 1252
-      {"context: a\ntitle: T\n\n", "t.txt:"},                            // no text
+      {"context: a\ntitle: T\n\n", "t.txt:"},                           // no text
   };
   for (const Case& c : cases) {
     try {
@@ -105,7 +105,11 @@ TEST(DocumentChecks, RefusesWhatWouldBreakTheFile) {
       {"window defined twice", [](HelpDocument& d) { d.windows.push_back(d.windows[0]); }},
       {"no title", [](HelpDocument& d) { d.title.clear(); }},
       // "contents" hashes above 0 and "glimmet" below: a viewer's search order would matter.
-      {"hashes of both signs", [](HelpDocument& d) { d.topics[1].context = "glimmet"; d.topics[0].paragraphs[0].runs[1].target = "glimmet"; }},
+      {"hashes of both signs",
+       [](HelpDocument& d) {
+         d.topics[1].context = "glimmet";
+         d.topics[0].paragraphs[0].runs[1].target = "glimmet";
+       }},
   };
   for (const Case& c : cases) {
     HelpDocument document = TwoTopics();

@@ -16,7 +16,9 @@ inline uint16_t U16At(const Bytes& b, size_t at) {
   if (at + 2 > b.size()) throw std::out_of_range("read past the end");
   return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
 }
-inline uint32_t U32At(const Bytes& b, size_t at) { return U16At(b, at) | static_cast<uint32_t>(U16At(b, at + 2)) << 16; }
+inline uint32_t U32At(const Bytes& b, size_t at) {
+  return U16At(b, at) | static_cast<uint32_t>(U16At(b, at + 2)) << 16;
+}
 inline int32_t I32At(const Bytes& b, size_t at) { return static_cast<int32_t>(U32At(b, at)); }
 inline std::string StringAt(const Bytes& b, size_t at) {
   std::string s;
@@ -33,7 +35,7 @@ struct BTreeHeader {
 };
 
 inline BTreeHeader ReadBTreeHeader(const Bytes& tree) {
-  BTreeHeader h{U16At(tree, 0), U16At(tree, 2), U16At(tree, 4), StringAt(tree, 6),
+  BTreeHeader h{U16At(tree, 0),  U16At(tree, 2),  U16At(tree, 4),  StringAt(tree, 6),
                 U16At(tree, 26), U16At(tree, 30), U16At(tree, 32), U32At(tree, 34)};
   if (U16At(tree, 22) != 0 || U16At(tree, 28) != 0xFFFF) throw std::runtime_error("bad B+ tree header");
   return h;
@@ -174,8 +176,15 @@ inline std::vector<TopicRecord> ReadTopicRecords(const Bytes& topic) {
   while (pos != 0xFFFFFFFFu) {
     const Bytes& data = blocks.at((pos - 12) / 0x4000);
     size_t at = (pos - 12) % 0x4000;
-    TopicRecord r{pos, U32At(data, at), U32At(data, at + 4), U32At(data, at + 8), U32At(data, at + 12),
-                  U32At(data, at + 16), data.at(at + 20), {}, {}};
+    TopicRecord r{pos,
+                  U32At(data, at),
+                  U32At(data, at + 4),
+                  U32At(data, at + 8),
+                  U32At(data, at + 12),
+                  U32At(data, at + 16),
+                  data.at(at + 20),
+                  {},
+                  {}};
     if (at + r.blockSize > data.size()) throw std::runtime_error("record runs past its block");
     r.linkData1.assign(data.begin() + at + 21, data.begin() + at + r.dataLen1);
     r.linkData2.assign(data.begin() + at + r.dataLen1, data.begin() + at + r.blockSize);
@@ -188,15 +197,27 @@ inline std::vector<TopicRecord> ReadTopicRecords(const Bytes& topic) {
 
 // Packed numbers of paragraph records.
 inline uint32_t ReadCompressedUShort(const Bytes& b, size_t& at) {
-  if (b[at] & 1) { uint32_t v = U16At(b, at) >> 1; at += 2; return v; }
+  if (b[at] & 1) {
+    uint32_t v = U16At(b, at) >> 1;
+    at += 2;
+    return v;
+  }
   return b[at++] >> 1;
 }
 inline int32_t ReadCompressedShort(const Bytes& b, size_t& at) {
-  if (b[at] & 1) { int32_t v = (U16At(b, at) >> 1) - 0x4000; at += 2; return v; }
+  if (b[at] & 1) {
+    int32_t v = (U16At(b, at) >> 1) - 0x4000;
+    at += 2;
+    return v;
+  }
   return (b[at++] >> 1) - 0x40;
 }
 inline int32_t ReadCompressedLong(const Bytes& b, size_t& at) {
-  if (b[at] & 1) { int32_t v = static_cast<int32_t>(U32At(b, at) >> 1) - 0x4000000; at += 4; return v; }
+  if (b[at] & 1) {
+    int32_t v = static_cast<int32_t>(U32At(b, at) >> 1) - 0x4000000;
+    at += 4;
+    return v;
+  }
   int32_t v = (U16At(b, at) >> 1) - 0x4000;
   at += 2;
   return v;
