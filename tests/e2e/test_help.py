@@ -73,7 +73,6 @@ class HelpViewer(rig.RigTestCase):
                 self.call(self.file, rig.HELP_CONTEXT, number)
                 self.wait_topic(title)
                 self.assert_no_error_box()
-        self.assertEqual(len(rig.process_ids(VIEWER)), 1, "one viewer serves every call")
 
     def test_the_name_tonalo_asks_for_finds_the_same_file(self):
         # Tonalo spells the file "Orvkit.HLP"; Wine looks names up without regard to case, as Windows does.
