@@ -18,7 +18,7 @@ import time
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
-DIST = REPO / "dist"
+DIST = Path(os.environ.get("ORV_DIST", REPO / "dist"))
 WIN_BUILD = Path(os.environ.get("ORV_WIN_BUILD", REPO / "build" / "win"))
 PROBE = WIN_BUILD / "tests" / "e2e" / "win" / "probe" / "probe.exe"
 

@@ -569,7 +569,11 @@ int Serve() {
     if (line.empty()) continue;
     Args args = SplitFields(line);
     if (args[0] == "quit") break;
-    RunQuery(args, out);
+    if (args[0] == "winhelp") {
+      Fail(out, "winhelp may wait for a box: run it in a probe process of its own");  // never block the server
+    } else {
+      RunQuery(args, out);
+    }
     out.Field(".").End();
     out.Flush();
   }
