@@ -30,13 +30,8 @@ def help_path():
     return Path(os.environ.get("ORV_E2E_HELP_FILE", rig.DIST / "ORVKIT.HLP"))
 
 
-class HelpViewer(rig.RigTestCase):
-
-    def setUp(self):
-        super().setUp()
-        if not help_path().exists():
-            self.skipTest(f"{help_path()} is missing: build and install the Windows tree")
-        self.file = rig.win_path(help_path())
+class ViewerChecks:
+    """What the tests read of the viewer."""
 
     def call(self, file, command, data):
         """WinHelpA from a probe of its own; waits until it has returned."""
@@ -66,6 +61,15 @@ class HelpViewer(rig.RigTestCase):
 
     def assert_no_error_box(self):
         self.assertEqual(rig.message_boxes(title="ERROR"), [])
+
+
+class HelpViewer(ViewerChecks, rig.RigTestCase):
+
+    def setUp(self):
+        super().setUp()
+        if not help_path().exists():
+            self.skipTest(f"{help_path()} is missing: build and install the Windows tree")
+        self.file = rig.win_path(help_path())
 
     def test_each_topic_number_shows_its_topic(self):
         for number, title in TOPICS.items():
@@ -127,6 +131,61 @@ class HelpViewer(rig.RigTestCase):
             if self.shown_text(window).startswith(TOPICS[920] + "\r"):
                 return window
         return None
+
+
+class ProgramsOpenTheirTopics(ViewerChecks, rig.RigTestCase):
+    """The programs of dist/ and the file agree: each program's Help shows its own topic, from the file
+    beside it. A program not yet in dist/ is skipped."""
+
+    def setUp(self):
+        super().setUp()
+        if not (rig.DIST / "ORVKIT.HLP").exists():
+            self.skipTest("dist/ORVKIT.HLP is missing: build and install the Windows tree")
+
+    def require(self, name):
+        if not (rig.DIST / f"{name}.exe").exists():
+            self.skipTest(f"{name}.exe is not in dist/ yet")
+
+    def start(self, name, *args):
+        self.require(name)
+        return rig.start(name, *args)
+
+    def tray_help(self, name, position, number):
+        """Help is the item at this position of the tray menu (separators not counted)."""
+        program = self.start(name)
+        program.tray_icon().right_click()
+        program.menu().choose(position)
+        self.wait_topic(TOPICS[number])
+        self.assert_no_error_box()
+        self.assertTrue(program.running())
+
+    def test_glimmet(self):
+        self.tray_help("Glimmet", 1, 20)  # Watch, Help
+
+    def test_framlet(self):
+        self.tray_help("Framlet", 1, 40)  # Take Framlet, Help
+
+    def test_scrivelle(self):
+        # No first-start welcome (it asks for HlpWnd02, see above) and no auto-hide advice box.
+        rig.reg_write("Scrivelle", "Give_Intro", "0")
+        rig.reg_write("General", "AutoHide_Warn", "2")
+        self.tray_help("Scrivelle", 4, 10)  # Start Drawing, Line Width, Line Color, Secondary Tool, Help
+
+    def test_tonalo(self):
+        self.require("Tonalo")
+        if not rig.c_path("C:\\windows\\SILENCE.WAV").exists():
+            self.skipTest("Tonalo needs C:\\windows\\SILENCE.WAV, which this prefix lacks")
+        self.tray_help("Tonalo", 3, 30)  # Play Sound, Choose Sound, Loop, Help
+
+    def test_wakely_setup(self):
+        program = self.start("Wakely", "setup")
+        dialog = program.window(title="Wakely Setup", visible=True)
+        help_button = [c for c in dialog.children() if c.title == "Help"]
+        self.assertEqual(len(help_button), 1)
+        help_button[0].post(rig.BM_CLICK)
+        self.wait_topic(TOPICS[980])
+        self.assert_no_error_box()
+        self.assertTrue(program.running())
 
 
 if __name__ == "__main__":
