@@ -3,12 +3,8 @@
 Each topic number a program asks for shows that topic, the file name Tonalo uses finds the same file, a
 jump of the contents topic leads to its topic, and HELP_QUIT ends the viewer; no box titled "ERROR" comes
 up on the way. The viewer is a black box here: the text it shows is read from its RichEdit control with
-WM_GETTEXT, and its links are found by their colour on a screenshot. ORV_E2E_HELP_FILE names another file
-to test (for example a build's gen/help/ORVKIT.HLP).
+WM_GETTEXT, and its links are found by their colour on a screenshot.
 """
-
-import os
-from pathlib import Path
 
 import rig
 
@@ -27,7 +23,7 @@ VIEWER = "winhlp32.exe"
 
 
 def help_path():
-    return Path(os.environ.get("ORV_E2E_HELP_FILE", rig.DIST / "ORVKIT.HLP"))
+    return rig.DIST / "ORVKIT.HLP"
 
 
 class ViewerChecks:
