@@ -585,13 +585,30 @@ def send_keys(window, *keys):
     if isinstance(window, Menu):
         window.keys(*keys)
         return
-    window.foreground()
+    _focus(window)
     xdotool("key", "--delay", 30, *keys)
 
 
 def type_text(window, text):
-    window.foreground()
+    _focus(window)
     xdotool("type", "--delay", 30, text)
+
+
+def _focus(window):
+    """Foreground in Windows, then (Wine hands X focus over on its own time) the X focus on a window of
+    the same size; when none comes within 3 s the keys go anyway."""
+    window.foreground()
+    now = window.refresh() or window
+
+    def x_focus_matches():
+        geometry = dict(line.split("=", 1) for line in xdotool("getwindowfocus", "getwindowgeometry", "--shell")
+                        .split() if "=" in line)
+        return (int(geometry.get("WIDTH", -1)), int(geometry.get("HEIGHT", -1))) == (now.width, now.height)
+
+    try:
+        wait_until(x_focus_matches, 3, "X keyboard focus on the window")
+    except TimeoutError:
+        pass
 
 
 # --- tray --------------------------------------------------------------------------------------------------

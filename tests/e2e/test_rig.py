@@ -82,7 +82,7 @@ class RegistryTest(RigTestCase):
 class WindowsAndInputTest(RigTestCase):
     def test_window_listing_keys_and_drag(self):
         events = rig.ProbeProcess(["events", 100, 120, 300, 200, "Rig events"], "events")
-        window = rig.find_window(title="Rig events")
+        window = rig.find_window(title="Rig events", visible=True)
         self.assertEqual(events.pid, window.pid)
         self.assertEqual("OrvProbeEvents", window.cls)
         self.assertEqual((100, 120, 400, 320), window.rect)
