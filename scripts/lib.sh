@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/build, scripts/test and scripts/run (sourced, not run): installing what is missing,
 # building both trees, installing dist/ and checking the programs. Run from the repository root.
 
