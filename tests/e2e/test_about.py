@@ -1,7 +1,6 @@
 """The About box of the tray tools: opened from the tray menu, centred, topmost, closed by OK, Enter and Esc,
 and the tool keeps serving its tray icon while the box waits."""
 
-import subprocess
 import unittest
 
 import rig
@@ -14,16 +13,6 @@ WS_CAPTION, WS_SYSMENU, WS_EX_TOOLWINDOW, BS_DEFPUSHBUTTON = 0xC00000, 0x80000, 
 
 def px(twips):
     return round(twips / TWIPS_PER_PIXEL)  # halves to even, as the window layer converts
-
-
-def ensure_exe_association():
-    """Every Windows maps .exe to exefile (whose DefaultIcon is the file's own icon); the rig's base prefix
-    lacks the mapping, and without it SHGetFileInfoA gives every program the plain document icon."""
-    def reg(*args):
-        return subprocess.run(["wine", "reg", *args], env=rig.wine_env(), stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=60)
-    if reg("query", r"HKCR\.exe", "/ve").returncode != 0:
-        reg("add", r"HKCR\.exe", "/ve", "/d", "exefile", "/f").check_returncode()
 
 
 def start_tool(name):
@@ -43,7 +32,6 @@ class AboutBoxCases:
 
     def setUp(self):
         super().setUp()
-        ensure_exe_association()
         self.prepare()
         self.program = start_tool(self.tool)
         self.icon = self.program.tray_icon()
@@ -184,7 +172,6 @@ class GermanSeparatorsAboutTest(rig.RigTestCase):
 
     def setUp(self):
         super().setUp()
-        ensure_exe_association()
         for name, value in (("sDecimal", ","), ("sThousand", ".")):
             old = rig.probe("regget", self.INTERNATIONAL, name)[0]
             self.addCleanup(rig.probe, "regset", self.INTERNATIONAL, name, old[2] if old[1] != "-1" else value, "sz")

@@ -25,7 +25,7 @@ PROBE = WIN_BUILD / "tests" / "e2e" / "win" / "probe" / "probe.exe"
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "orvanta"
 BASE_PREFIX = CACHE / "wineprefix"
 # Bump when the recipe of the base prefix changes, so every machine makes it again once.
-BASE_RECIPE = "orvanta-base-1"
+BASE_RECIPE = "orvanta-base-2"
 STAMP = ".orvanta-base"
 
 SCREEN = (1280, 800)
@@ -164,8 +164,12 @@ def ensure_base_prefix(display, log_dir):
                 (r"HKCU\Software\Wine\Fonts\Replacements", "Times New Roman", "Liberation Serif"),
                 (r"HKCU\Software\Wine\Explorer", "Desktop", "shell"),
                 (r"HKCU\Software\Wine\Explorer\Desktops", "shell", f"{SCREEN[0]}x{SCREEN[1]}"),
+                # Windows maps .exe to exefile (whose icon is the program's own); Wine's prefix lacks it,
+                # and SHGetFileInfoA then gives every program the plain document icon.
+                (r"HKCR\.exe", None, "exefile"),
             ]:
-                _run(["wine", "reg", "add", key, "/v", name, "/d", value, "/f"], env, 120, f"reg add {key}")
+                which = ["/v", name] if name is not None else ["/ve"]
+                _run(["wine", "reg", "add", key, *which, "/d", value, "/f"], env, 120, f"reg add {key}")
             # The server writes the registry to disk when it ends, about 3 s after its last client.
             _run(["wineserver", "-w"], env, 120, "wineserver -w")
             user_reg = (work / "user.reg").read_text(errors="replace")
