@@ -153,3 +153,11 @@ class TrayToolFrame(rig.RigTestCase):
         program.wait_exit()
         self.assertEqual(rig.reg_values(SECTION), {})
         self.assertEqual(rig.tray_count(), slots)
+
+    def test_setting_names_ignore_case_in_the_registry(self):
+        rig.reg_write("traytool", "clicks", "5")
+        program, icon = self.start()
+        icon.left_click()
+        wait_colour(icon, ACTIVE, "the active icon")
+        self.close_from_menu(program, icon)
+        self.assertEqual(rig.reg_values(SECTION).get("clicks"), "6")
