@@ -56,7 +56,9 @@ void HelpAccess::HelpPopup(uint32_t topic) { CallNumber(m_filePath, kHelpContext
 void HelpAccess::HelpMacro(std::string_view macro) { CallText(kHelpCommand, std::string(macro)); }
 void HelpAccess::HelpContents() { CallNumber(m_filePath, kHelpContents, 0); }
 void HelpAccess::HelpSearch() { CallText(kHelpPartialKey, std::string()); }
-void HelpAccess::HelpSearchKey(std::string_view keyword) { CallText(kHelpPartialKey, std::string(TrimBlanks(keyword))); }
+void HelpAccess::HelpSearchKey(std::string_view keyword) {
+  CallText(kHelpPartialKey, std::string(TrimBlanks(keyword)));
+}
 
 void HelpAccess::HelpSetWindowPos(int16_t x, int16_t y, int16_t dx, int16_t dy) {
   m_windowInfo.x = x;

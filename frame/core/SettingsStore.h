@@ -15,8 +15,7 @@ class SettingsStore {
   virtual ~SettingsStore() = default;
   // The stored text, or the default when the key does not exist. A key that
   // exists with empty text gives the empty text, not the default.
-  virtual std::string ReadSetting(std::string_view section, std::string_view key,
-                                  std::string_view defaultText) = 0;
+  virtual std::string ReadSetting(std::string_view section, std::string_view key, std::string_view defaultText) = 0;
   virtual void WriteSetting(std::string_view section, std::string_view key, std::string_view value) = 0;
 
   // A number default reads as its decimal text (2200 reads as "2200").

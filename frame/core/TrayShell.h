@@ -8,8 +8,8 @@
 
 namespace orv {
 
-inline constexpr uint32_t kWmMouseMove = 0x200, kWmLButtonDown = 0x201, kWmLButtonUp = 0x202,
-                          kWmRButtonDown = 0x204, kWmRButtonUp = 0x205;
+inline constexpr uint32_t kWmMouseMove = 0x200, kWmLButtonDown = 0x201, kWmLButtonUp = 0x202, kWmRButtonDown = 0x204,
+                          kWmRButtonUp = 0x205;
 inline constexpr uint32_t kWmGetMinMaxInfo = 0x24, kWmSysColorChange = 0x15;
 
 // Shows "Explorer not present" and ends the program unless the taskbar answers 1.

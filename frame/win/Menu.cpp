@@ -61,8 +61,8 @@ void MenuModel::PopupMenu(HWND owner, const MenuItem& popup, const MenuItem* def
   UniqueMenu menu(BuildPopup(popup, defaultItem, clickable));
   POINT at{};
   GetCursorPos(&at);
-  const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                                       at.x, at.y, 0, owner, nullptr));
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr));
   // Lets the menu close properly when the owner is not the foreground window.
   PostMessageA(owner, WM_NULL, 0, 0);
   if (chosen == 0 || chosen > clickable.size()) return;

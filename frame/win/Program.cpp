@@ -60,7 +60,9 @@ void Program::EndSession() {
 
 void Program::FormLoaded(Form& form) { m_forms.push_back(&form); }
 
-void Program::FormUnloaded(Form& form) { m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end()); }
+void Program::FormUnloaded(Form& form) {
+  m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end());
+}
 
 std::string ProgramPath() {
   char buffer[MAX_PATH * 2] = {};

@@ -32,7 +32,8 @@ std::string RegistrySettings::ReadSetting(std::string_view section, std::string_
   for (int attempt = 0; attempt < 4; ++attempt) {
     std::vector<char> buffer(size + 1, '\0');
     DWORD got = size;
-    const LONG rc = RegQueryValueExA(hkey.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got);
+    const LONG rc =
+        RegQueryValueExA(hkey.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got);
     if (rc == ERROR_MORE_DATA) {
       size = got;
       continue;

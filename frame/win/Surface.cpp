@@ -150,8 +150,8 @@ void Surface::PaintWindow() {
   if (m_autoRedraw) {
     EnsureImage();
     if (m_image) {
-      BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, m_image.Dc(),
-             area.left, area.top, SRCCOPY);
+      BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, m_image.Dc(), area.left,
+             area.top, SRCCOPY);
       return;
     }
   }

@@ -59,8 +59,8 @@ class Surface : public Window {
   void SetAutoRedraw(bool persistent);
   bool AutoRedraw() const { return m_autoRedraw; }
   HDC ImageDc();
-  void Cls();                              // background colour and picture into the image
-  void Refresh();                          // repaint now
+  void Cls();                               // background colour and picture into the image
+  void Refresh();                           // repaint now
   void InvalidatePixels(const RECT& area);  // repaint only this part (pixels)
 
  protected:

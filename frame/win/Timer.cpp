@@ -1,9 +1,9 @@
 // Timers run only while enabled, so an idle tool costs nothing.
 #include "frame/win/Timer.h"
 
-#include "frame/win/Window.h"
-
 #include <algorithm>
+
+#include "frame/win/Window.h"
 
 namespace orv {
 

@@ -37,8 +37,7 @@ bool Window::Create(const WindowSpec& spec) {
                   spec.parent, idOrMenu, Instance(), this);
   if (m_hwnd && spec.icon) {
     SendMessageA(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(spec.icon));
-    SendMessageA(m_hwnd, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(spec.smallIcon ? spec.smallIcon : spec.icon));
+    SendMessageA(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(spec.smallIcon ? spec.smallIcon : spec.icon));
   }
   return m_hwnd != nullptr;
 }

@@ -1,6 +1,6 @@
-#include "frame/core/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "frame/core/CommandLine.h"
 
 namespace orv {
 namespace {

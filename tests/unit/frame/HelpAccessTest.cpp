@@ -1,9 +1,8 @@
-#include "frame/core/HelpAccess.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "frame/core/HelpAccess.h"
 #include "support/FakeTrayPlatform.h"
 
 namespace orv {
@@ -86,8 +85,8 @@ TEST(HelpAccess, SetWindowPosSendsThePacked26ByteRecord) {
   EXPECT_EQ(call.request.file, "C:\\ORVKIT.HLP");
   unsigned char bytes[26];
   std::memcpy(bytes, &call.info, 26);
-  const unsigned char expected[26] = {26, 0, 0, 0, 0xF6, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x2C, 1,
-                                      0,  0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const unsigned char expected[26] = {26, 0, 0, 0,   0xF6, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x2C,
+                                      1,  0, 0, 200, 0,    0,    0,    0,    0, 0, 0, 0, 0};
   EXPECT_EQ(0, std::memcmp(bytes, expected, 26));
   EXPECT_EQ(help.WindowInfo().x, -10);  // the values stay in the record
 }

@@ -1,6 +1,6 @@
-#include "frame/core/MemorySettings.h"
-
 #include <gtest/gtest.h>
+
+#include "frame/core/MemorySettings.h"
 
 namespace orv {
 namespace {

@@ -1,9 +1,8 @@
-#include "frame/core/TrayShell.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "frame/core/TrayShell.h"
 #include "support/FakeTrayPlatform.h"
 
 namespace orv {
@@ -36,7 +35,8 @@ TEST(TrayShell, ExplorerCheckShowsStopMessageAndEndsWhenAnswerIsNotOne) {
     FakeTrayPlatform platform;
     platform.taskbarAnswer = answer;
     EXPECT_FALSE(ExplorerCheck(platform, "needs the shell"));
-    EXPECT_EQ(platform.log, (std::vector<std::string>{"appbar 36", "message 16 Explorer not present|needs the shell", "end"}));
+    EXPECT_EQ(platform.log,
+              (std::vector<std::string>{"appbar 36", "message 16 Explorer not present|needs the shell", "end"}));
   }
   FakeTrayPlatform platform;
   EXPECT_TRUE(ExplorerCheck(platform, "x"));
@@ -49,9 +49,9 @@ TEST(TrayShell, NoMessageSwitchRules) {
     bool lowerCased;
     bool exact;
   } cases[] = {
-      {"/NoMsg", true, true},   {"/nomsg", true, false}, {"/NOMSG", true, false}, {"foo /NoMsg", true, true},
-      {"/NoMsg ", false, false}, {"", false, false},     {"NoMs", false, false},  {"xnomsg", true, false},
-      {"NoMsg", true, true},
+      {"/NoMsg", true, true},     {"/nomsg", true, false},   {"/NOMSG", true, false},
+      {"foo /NoMsg", true, true}, {"/NoMsg ", false, false}, {"", false, false},
+      {"NoMs", false, false},     {"xnomsg", true, false},   {"NoMsg", true, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsNoMessageSwitch(c.args, NoMsgRule::LowerCased), c.lowerCased) << c.args;
@@ -87,9 +87,9 @@ TEST(TrayShell, CallbackDispatch) {
     uint32_t message;
     TrayAction action;
   } cases[] = {
-      {0x200, TrayAction::None},      {0x201, TrayAction::None},      {0x202, TrayAction::MainAction},
-      {0x203, TrayAction::None},      {0x204, TrayAction::None},      {0x205, TrayAction::PopupMenu},
-      {0x206, TrayAction::None},      {0x207, TrayAction::None},      {0x208, TrayAction::None},
+      {0x200, TrayAction::None}, {0x201, TrayAction::None}, {0x202, TrayAction::MainAction},
+      {0x203, TrayAction::None}, {0x204, TrayAction::None}, {0x205, TrayAction::PopupMenu},
+      {0x206, TrayAction::None}, {0x207, TrayAction::None}, {0x208, TrayAction::None},
   };
   for (const auto& c : cases) EXPECT_EQ(DispatchTrayCallback(c.message), c.action) << c.message;
 }

@@ -1,5 +1,7 @@
 // A bare tray tool that proves the frame end to end: it starts hidden with its icon,
 // toggles Idle/Active on a left click, opens its menu on a right click and saves on Close.
+#include "frame/win/TrayTool.h"
+
 #include <windows.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "frame/win/AboutBox.h"
 #include "frame/win/Form.h"
 #include "frame/win/Program.h"
-#include "frame/win/TrayTool.h"
 #include "tests/e2e/win/traytool/TraytoolIds.h"
 
 namespace orv {
