@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/core/Geometry.h"
+
 namespace orv {
 
 // The user locale's separators, as the box formats its numbers with them.
@@ -70,11 +72,6 @@ ProgramLocation SplitModulePath(std::string_view modulePath);
 // Offset of the 32-pixel icon from the picture's left and top edges: half the
 // client width in pixels less 16, a half going to the even neighbour.
 int32_t IconOffset(int32_t pictureClientWidthPixels);
-
-struct TwipsPoint {
-  int32_t x = 0;
-  int32_t y = 0;
-};
 
 // Top-left corner, in twips, that centres a box of the given outer size on the
 // screen; whole-number division that drops the remainder.

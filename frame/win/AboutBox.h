@@ -33,6 +33,8 @@ class AboutBox : public Form, private AboutPlatform {
  protected:
   WindowSpec Spec() override;
   void Form_Load() override;
+  // Alt+F4 closes the box alone, as its OK does; the tool goes on.
+  void Form_QueryClose() override { Unload(); }
   void Form_Paint(HDC dc) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

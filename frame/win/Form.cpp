@@ -10,7 +10,12 @@ void Form::Load() {
   if (!Exists()) {
     WindowSpec spec = Spec();
     spec.style &= ~WS_VISIBLE;
-    if (!Create(spec)) return;
+    if (!Create(spec)) {
+      // A program without its window could never be reached or closed: say so and end.
+      MessageBoxA(nullptr, "Windows could not create one of this program's windows, so it will close.",
+                  ProgramName().c_str(), MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+      Program::EndProgram();
+    }
   }
   m_loaded = true;
   Program::Current().FormLoaded(*this);
@@ -24,6 +29,8 @@ void Form::Unload() {
   Program::Current().FormUnloaded(*this);
   Destroy();
 }
+
+void Form::Form_QueryClose() { Program::Current().RequestClose(*this); }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -51,7 +58,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_ENDSESSION:
       // The system ends the process after this without WM_DESTROY: save now.
-      if (wParam) Program::Current().EndSession();
+      if (wParam) Program::Current().UnloadAll();
       return 0;
     default:
       break;

@@ -32,8 +32,9 @@ class Form : public Surface {
   virtual void Form_KeyDown(int, int) {}
   virtual void Form_KeyUp(int, int) {}
   virtual void Form_Click() {}
-  // The system's close command (Alt+F4, the close box): unloads by default.
-  virtual void Form_QueryClose() { Unload(); }
+  // The system's close command (Alt+F4, the close box): the program's close path, or the form
+  // unloads itself where the program has none. A dialog-like window overrides it to close alone.
+  virtual void Form_QueryClose();
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -52,22 +52,45 @@ void Program::DoEvents() {
 
 void Program::EndProgram() { ExitProcess(0); }
 
-void Program::EndSession() {
+void Program::UnloadAll() {
   // Copy: unloading removes forms from the list.
   const std::vector<Form*> forms = m_forms;
   for (Form* form : forms) form->Unload();
+}
+
+void Program::RequestClose(Form& form) {
+  if (m_closeRequest) {
+    m_closeRequest();
+  } else {
+    form.Unload();
+  }
+}
+
+void Program::SetMousePointer(HCURSOR pointer) {
+  m_pointer = pointer;
+  if (pointer) SetCursor(pointer);  // at once; the windows' WM_SETCURSOR keeps it from here on
 }
 
 void Program::FormLoaded(Form& form) { m_forms.push_back(&form); }
 
 void Program::FormUnloaded(Form& form) {
   m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end());
+  if (m_forms.empty()) EndProgram();
 }
 
 std::string ProgramPath() {
   char buffer[MAX_PATH * 2] = {};
   const DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof(buffer));
   return std::string(buffer, n < sizeof(buffer) ? n : 0);
+}
+
+std::string ProgramName() {
+  const std::string path = ProgramPath();
+  const size_t slash = path.find_last_of('\\');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
 }
 
 std::string ProgramFolder() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "frame/win/Program.h"
 #include "frame/win/Twips.h"
 
 namespace orv {
@@ -65,7 +66,15 @@ int Surface::ClientHeight() const {
   return r.bottom;
 }
 
-void Surface::Show() { ShowWindow(Hwnd(), SW_SHOW); }
+void Surface::Show() {
+  if (GetWindowLongA(Hwnd(), GWL_STYLE) & WS_CHILD) {
+    ShowWindow(Hwnd(), SW_SHOW);
+    return;
+  }
+  // Not ShowWindow: a program's first ShowWindow takes the show state its starter asked for (Wakely
+  // asks for minimised), which would bring a tool's first view up as an icon.
+  SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+}
 void Surface::Hide() { ShowWindow(Hwnd(), SW_HIDE); }
 bool Surface::Visible() const { return Hwnd() && IsWindowVisible(Hwnd()); }
 
@@ -172,6 +181,10 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Resized();
       return 0;
     case WM_SETCURSOR:
+      if (const HCURSOR programWide = Program::Current().MousePointer(); programWide && LOWORD(lParam) == HTCLIENT) {
+        ::SetCursor(programWide);
+        return TRUE;
+      }
       if (m_cursor && LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == Hwnd()) {
         ::SetCursor(m_cursor);
         return TRUE;

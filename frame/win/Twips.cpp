@@ -11,7 +11,7 @@
 namespace orv {
 namespace {
 
-double TwipsPerPixel(int axis) {
+double ReadTwipsPerPixel(int axis) {
   ScopedGetDc screen(nullptr);
   const int dpi = GetDeviceCaps(screen.get(), axis);
   return 1440.0 / (dpi > 0 ? dpi : 96);
@@ -19,8 +19,15 @@ double TwipsPerPixel(int axis) {
 
 }  // namespace
 
-double TwipsPerPixelX() { return TwipsPerPixel(LOGPIXELSX); }
-double TwipsPerPixelY() { return TwipsPerPixel(LOGPIXELSY); }
+// The logical dpi stays for the life of a process: read once, not at every conversion.
+double TwipsPerPixelX() {
+  static const double tpp = ReadTwipsPerPixel(LOGPIXELSX);
+  return tpp;
+}
+double TwipsPerPixelY() {
+  static const double tpp = ReadTwipsPerPixel(LOGPIXELSY);
+  return tpp;
+}
 
 int32_t PixelsToTwipsX(int32_t pixels) { return static_cast<int32_t>(RoundHalfEven(pixels * TwipsPerPixelX())); }
 int32_t PixelsToTwipsY(int32_t pixels) { return static_cast<int32_t>(RoundHalfEven(pixels * TwipsPerPixelY())); }

@@ -2,13 +2,9 @@
 #pragma once
 #include <cstdint>
 
-namespace orv {
+#include "frame/core/Geometry.h"
 
-struct TwipsPoint {
-  int32_t x = 0;
-  int32_t y = 0;
-  bool operator==(const TwipsPoint&) const = default;
-};
+namespace orv {
 
 // Left = screen width \ 2 - window width \ 2, Top likewise down; each size is
 // first made whole (halves to even), "\" drops the remainder.

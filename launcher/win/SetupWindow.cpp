@@ -2,7 +2,7 @@
 #include "launcher/win/SetupWindow.h"
 
 #include "frame/win/Program.h"
-#include "frame/win/TrayTool.h"
+#include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
 #include "frame/win/Win32Platform.h"
 #include "launcher/res/WakelyIds.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/win/Label.h"
-#include "frame/win/TrayTool.h"
+#include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
 #include "launcher/core/Centring.h"
 #include "launcher/res/WakelyIds.h"

@@ -9,65 +9,86 @@
 namespace orv {
 namespace {
 
-int32_t WholeTwipsPerPixel(double tpp) {
-  const double whole = RoundHalfEven(tpp);
-  return whole < 1 ? 1 : static_cast<int32_t>(whole);
+TrayToolSpec GlimmetSpec() {
+  TrayToolSpec spec;
+  spec.section = kGlimmetSection;
+  spec.checks = StartChecks::ExplorerThenCopy;
+  spec.noMsgRule = NoMsgRule::LowerCased;
+  spec.explorerText = kGlimmetExplorerText;
+  spec.runningTitle = kGlimmetRunningTitle;
+  spec.runningText = kGlimmetRunningText;
+  spec.furtherMessages = {kWmGetMinMaxInfo, kWmSysColorChange};
+  spec.helpTopic = kHelpTopicGlimmet;
+  spec.popupName = "mnuPopUp";
+  spec.defaultItem = "mnuWatch";
+  return spec;
 }
 
 }  // namespace
 
 Glimmet::Glimmet(GlimmetPlatform& platform, SettingsStore& settings, HelpPlatform& help)
-    : m_platform(platform), m_settings(settings), m_help(help), m_tray(platform) {}
+    : TrayTool(GlimmetSpec(), platform, settings, help), m_platform(platform) {
+  MenuItem popup = MakeItem("mnuPopUp", "PopUp");
+  popup.items.push_back(MakeItem("mnuWatch", kCaptionWatch, [this] { mnuWatch_Click(); }));
+  AppendCommonItems(popup, "mnuSep1", "mnuSep3");
+  Menu().Add(std::move(popup));
+}
 
-bool Glimmet::Form_Load() {
-  if (!ExplorerCheck(m_platform, kGlimmetExplorerText)) return false;
-  if (!SingleCopyCheck(m_platform, NoMsgRule::LowerCased, kGlimmetRunningTitle, kGlimmetRunningText)) return false;
-  m_platform.KeepHidden();
+const std::string& Glimmet::WatchCaption() const { return Menu().Find("mnuWatch")->caption; }
 
-  const SizePx screen = m_platform.ScreenSizeTwips();
-  const TwipsPerPixel tpp = m_platform.ScreenTwipsPerPixel();
-  m_state.screenWPx = screen.width / WholeTwipsPerPixel(tpp.x);
-  m_state.screenHPx = screen.height / WholeTwipsPerPixel(tpp.y);
+void Glimmet::SetWatchCaption(const char* caption) { Menu().Find("mnuWatch")->caption = caption; }
 
-  const uint32_t window = m_platform.WatchWindowHandle();
-  m_tray.Add(window, m_platform.IconHandle(GlimmetIcon::Sleeping), kTipSleeping);
-  m_platform.SetWatchedWindow(window);
-  m_platform.WatchMessage(kTrayCallbackMessage);
-  m_platform.WatchMessage(kWmGetMinMaxInfo);
-  m_platform.WatchMessage(kWmSysColorChange);
+void Glimmet::ReadScreenSize() {
+  // The screen's own pixel size: whole twips per pixel would miss a band at 168, 192 or 216 dpi.
+  const SizePx screen = m_platform.ScreenSizePixels();
+  m_state.screenWPx = screen.width;
+  m_state.screenHPx = screen.height;
+}
 
+bool Glimmet::BeforeTrayIcon() {
+  ReadScreenSize();
+  return true;
+}
+
+TrayPicture Glimmet::FirstPicture() { return {m_platform.IconHandle(GlimmetIcon::Sleeping), kTipSleeping}; }
+
+void Glimmet::AfterTrayIcon() {
   m_state.firstResize = true;
-  m_loaded = true;
+  const SizePx screen = m_platform.ScreenSizeTwips();
   const TwipsBox loaded = m_platform.WatchWindowTwips();
-  const GlimmetSettings settings =
-      ReadGlimmetSettings(m_settings, screen.width, screen.height, loaded.width, loaded.height);
+  GlimmetSettings settings = ReadGlimmetSettings(Settings(), screen.width, screen.height, loaded.width, loaded.height);
   m_state.trackOnlyWhenMoving = settings.trackOnlyWhenMoving;
   m_state.useLocationScreen = settings.useLocationScreen;
   m_state.zoom = settings.zoom;
+  // A window kept on a monitor since unplugged could never be reached again: back to the centre.
+  if (!OnAnyMonitor(settings.window, m_platform.MonitorRects(), m_platform.ScreenTwipsPerPixel())) {
+    const TwipsPoint centre = DefaultWatchPosition(screen.width, screen.height, loaded.width, loaded.height);
+    settings.window.left = centre.x;
+    settings.window.top = centre.y;
+  }
 
   // One move of the hidden window; when it leaves the size as it was, no WM_SIZE
   // comes, and the first resize handling runs here instead.
   m_platform.MoveWatchWindow(settings.window);
   if (m_state.firstResize) Form_Resize();
-
-  m_settings.WriteSetting(kGlimmetSection, "hWnd", ToDecimalText(window));
-  m_help.InitHelp(window, m_platform.ProgramFolder());
-  return true;
+  WriteHwnd();
 }
 
-void Glimmet::Form_Unload() {
-  if (!m_loaded || m_unloaded) return;
-  m_unloaded = true;
-  m_tray.Remove();
-  WriteGlimmetSettings(m_settings, m_state.zoom, m_platform.WatchWindowTwips());
-  m_settings.WriteSetting(kGlimmetSection, "hWnd", "0");
-  m_help.HelpQuit();
-}
+void Glimmet::BeforeIconRemoval() { m_platform.SetTimerEnabled(false); }
+
+void Glimmet::SaveSettings() { WriteGlimmetSettings(Settings(), m_state.zoom, m_platform.WatchWindowTwips()); }
 
 void Glimmet::SizeChanged() {
-  if (!m_loaded || m_unloaded) return;
+  if (!Running()) return;
   if (m_platform.ClientSize() == m_lastClient) return;
   Form_Resize();
+}
+
+void Glimmet::DisplayChanged() {
+  if (!Running()) return;
+  ReadScreenSize();
+  CenterOnCursor(m_state);
+  if (WatchCaption() == kCaptionSleep) PaintView();
 }
 
 void Glimmet::Form_Resize() {
@@ -109,20 +130,8 @@ void Glimmet::ShowGlimmetWindow() {
 
 void Glimmet::PaintView() { m_platform.PaintView(PlanView(m_state)); }
 
-void Glimmet::Msghook1_Message(uint32_t msg, uint32_t /*wParam*/, uintptr_t lParam, int32_t& result) {
-  if (msg == kTrayCallbackMessage) {
-    switch (DispatchTrayCallback(static_cast<uint32_t>(lParam))) {
-      case TrayAction::MainAction:
-        MainAction();
-        break;
-      case TrayAction::PopupMenu:
-        m_platform.SetForeground();
-        m_platform.OpenPopupMenu();
-        break;
-      case TrayAction::None:
-        break;
-    }
-  } else if (msg == kWmGetMinMaxInfo) {
+void Glimmet::OtherMessage(uint32_t msg, uint32_t /*wParam*/, uintptr_t lParam, int32_t& result) {
+  if (msg == kWmGetMinMaxInfo) {
     MinMaxInfo local;
     m_platform.ReadMinMaxInfo(lParam, local);
     ApplyWatchSizeLimits(local);
@@ -133,29 +142,19 @@ void Glimmet::Msghook1_Message(uint32_t msg, uint32_t /*wParam*/, uintptr_t lPar
   }
 }
 
-void Glimmet::TrayIconClick() {
-  int32_t result = 0;
-  Msghook1_Message(kTrayCallbackMessage, 0, kWmLButtonUp, result);
-}
-
 void Glimmet::MainAction() {
-  if (m_watchCaption == kCaptionWatch) {
+  if (WatchCaption() == kCaptionWatch) {
     ShowGlimmetWindow();
     m_state.forcedTicks = kForcedTicksOnShow;
-    m_tray.Change(m_platform.IconHandle(GlimmetIcon::Watching), kTipWatching);
+    ChangeTray({m_platform.IconHandle(GlimmetIcon::Watching), kTipWatching});
     m_platform.SetTimerEnabled(true);
     SetWatchCaption(kCaptionSleep);
   } else {
     m_platform.HideWatchWindow();
-    m_tray.Change(m_platform.IconHandle(GlimmetIcon::Sleeping), kTipSleeping);
+    ChangeTray({m_platform.IconHandle(GlimmetIcon::Sleeping), kTipSleeping});
     SetWatchCaption(kCaptionWatch);
     m_platform.SetTimerEnabled(false);
   }
-}
-
-void Glimmet::SetWatchCaption(const char* caption) {
-  m_watchCaption = caption;
-  m_platform.SetWatchCaption(caption);
 }
 
 void Glimmet::Timer1_Timer() {
@@ -179,15 +178,6 @@ void Glimmet::Form_MouseDown() {
   } else {
     m_platform.DragWatchWindow();
   }
-}
-
-void Glimmet::mnuHelp_Click() { m_help.HelpContext(kHelpTopicGlimmet); }
-void Glimmet::mnuAbout_Click() { m_platform.ShowAbout(); }
-
-void Glimmet::mnuExit_Click() {
-  m_platform.UnloadWatchWindow();  // runs Form_Unload
-  m_platform.UnloadMenuHost();
-  m_platform.EndProgram();
 }
 
 }  // namespace orv

@@ -37,11 +37,29 @@ GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, 
   } else {
     s.zoom = static_cast<int16_t>(*zoom < 1 ? 1 : *zoom);
   }
-  s.window.left = ReadWhole(store, "X_POS", screenWTwips / 2 - loadedW / 2);
-  s.window.top = ReadWhole(store, "Y_POS", screenHTwips / 2 - loadedH / 2);
+  const TwipsPoint centre = DefaultWatchPosition(screenWTwips, screenHTwips, loadedW, loadedH);
+  s.window.left = ReadWhole(store, "X_POS", centre.x);
+  s.window.top = ReadWhole(store, "Y_POS", centre.y);
   s.window.width = ReadSize(store, "WIDTH");
   s.window.height = ReadSize(store, "HEIGHT");
   return s;
+}
+
+TwipsPoint DefaultWatchPosition(int32_t screenWTwips, int32_t screenHTwips, int32_t loadedW, int32_t loadedH) {
+  return {screenWTwips / 2 - loadedW / 2, screenHTwips / 2 - loadedH / 2};
+}
+
+bool OnAnyMonitor(const TwipsBox& box, const std::vector<RectPx>& monitors, TwipsPerPixel tpp) {
+  if (monitors.empty()) return true;
+  const double left = box.left / tpp.x, top = box.top / tpp.y;
+  const double right = left + box.width / tpp.x, bottom = top + box.height / tpp.y;
+  for (const RectPx& m : monitors) {
+    if (left < m.x + static_cast<double>(m.width) && right > m.x && top < m.y + static_cast<double>(m.height) &&
+        bottom > m.y) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void WriteGlimmetSettings(SettingsStore& store, int16_t zoom, const TwipsBox& window) {

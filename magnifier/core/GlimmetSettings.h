@@ -1,9 +1,10 @@
 // Glimmet's stored settings: the keys, their defaults and fallbacks, read at start and written at Close.
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "frame/core/Geometry.h"
 #include "frame/core/SettingsStore.h"
-#include "magnifier/core/Geometry.h"
 
 namespace orv {
 
@@ -25,6 +26,13 @@ struct GlimmetSettings {
 // counts as missing; a zoom below 1 counts as 1; a negative size as missing.
 GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, int32_t screenHTwips, int32_t loadedW,
                                     int32_t loadedH);
+
+// Whether a stored window box (twips) shares at least one pixel with one of the monitors (pixels). With
+// no monitor known the box counts as on the screen.
+bool OnAnyMonitor(const TwipsBox& box, const std::vector<RectPx>& monitors, TwipsPerPixel tpp);
+
+// The default position: the window as loaded (loadedW x loadedH) centred on the screen.
+TwipsPoint DefaultWatchPosition(int32_t screenWTwips, int32_t screenHTwips, int32_t loadedW, int32_t loadedH);
 
 // Writes ZOOM_FACTOR, X_POS, Y_POS, WIDTH, HEIGHT, in this order, as decimal text.
 void WriteGlimmetSettings(SettingsStore& store, int16_t zoom, const TwipsBox& window);

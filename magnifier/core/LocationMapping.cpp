@@ -18,24 +18,24 @@ int32_t WholeTwips(double value) {
 
 }  // namespace
 
-PointTwips PlaceLocationScreen(int32_t screenW, int32_t screenH, int32_t ownW, int32_t ownH, int32_t watchTop,
+TwipsPoint PlaceLocationScreen(int32_t screenW, int32_t screenH, int32_t ownW, int32_t ownH, int32_t watchTop,
                                int32_t watchH) {
-  PointTwips p;
-  p.left = WholeTwips((static_cast<double>(screenW) - ownW) / 2);
-  p.top = WholeTwips((static_cast<double>(screenH) - ownH) / 2);
+  TwipsPoint p;
+  p.x = WholeTwips((static_cast<double>(screenW) - ownW) / 2);
+  p.y = WholeTwips((static_cast<double>(screenH) - ownH) / 2);
   // Only rows are compared, whatever the horizontal positions.
-  const int64_t top = p.top;
+  const int64_t top = p.y;
   if (top + ownH > watchTop && top < static_cast<int64_t>(watchTop) + watchH) {
     if (screenH / 2.0 < watchTop + watchH / 2.0) {
-      p.top = 200;
+      p.y = 200;
     } else {
-      p.top = WholeTwips(static_cast<double>(screenH) - ownH - 400);
+      p.y = WholeTwips(static_cast<double>(screenH) - ownH - 400);
     }
   }
   return p;
 }
 
-PointTwips MapLocationClick(int32_t x, int32_t y, int32_t screenW, int32_t screenH, int32_t watchW, int32_t watchH) {
+TwipsPoint MapLocationClick(int32_t x, int32_t y, int32_t screenW, int32_t screenH, int32_t watchW, int32_t watchH) {
   const double dx = static_cast<double>(x) - kLocationOriginX;
   const double dy = static_cast<double>(y) - kLocationOriginY;
   // In doubles: a screen more than 32767 twips wide must not overflow.
@@ -46,7 +46,7 @@ PointTwips MapLocationClick(int32_t x, int32_t y, int32_t screenW, int32_t scree
   if (top < 0) top = 0;
   if (left > static_cast<int64_t>(screenW) - watchW) left = static_cast<int64_t>(screenW) - watchW;
   if (top > static_cast<int64_t>(screenH) - watchH) top = static_cast<int64_t>(screenH) - watchH;
-  return PointTwips{static_cast<int32_t>(left), static_cast<int32_t>(top)};
+  return TwipsPoint{static_cast<int32_t>(left), static_cast<int32_t>(top)};
 }
 
 }  // namespace orv

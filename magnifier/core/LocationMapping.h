@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "magnifier/core/Geometry.h"
+#include "frame/core/Geometry.h"
 
 namespace orv {
 
@@ -13,11 +13,11 @@ inline constexpr int32_t kLocationOriginX = 22, kLocationOriginY = 22;
 inline constexpr int32_t kLocationDivisorX = 151, kLocationDivisorY = 112;
 
 // Centred on the screen, moved up or down when it would share rows with the watch window.
-PointTwips PlaceLocationScreen(int32_t screenW, int32_t screenH, int32_t ownW, int32_t ownH, int32_t watchTop,
+TwipsPoint PlaceLocationScreen(int32_t screenW, int32_t screenH, int32_t ownW, int32_t ownH, int32_t watchTop,
                                int32_t watchH);
 
 // The watch window's new Left and Top for a click at (x, y) pixels of the
 // location screen: the clicked point becomes its centre, kept on the screen.
-PointTwips MapLocationClick(int32_t x, int32_t y, int32_t screenW, int32_t screenH, int32_t watchW, int32_t watchH);
+TwipsPoint MapLocationClick(int32_t x, int32_t y, int32_t screenW, int32_t screenH, int32_t watchW, int32_t watchH);
 
 }  // namespace orv

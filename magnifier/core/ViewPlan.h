@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "magnifier/core/Geometry.h"
+#include "frame/core/Geometry.h"
 #include "magnifier/core/WatchState.h"
 
 namespace orv {

@@ -13,8 +13,11 @@ void CenterOnCursor(WatchState& s) {
 void ComputeSourceSize(WatchState& s) {
   // A stored zoom below 1 is raised at start; the guard keeps a bad state from dividing by 0.
   const int32_t zoom = s.zoom < 1 ? 1 : s.zoom;
+  // At least one pixel: a zoom larger than the view would otherwise copy nothing and show a blank view.
   s.srcW = s.picture.width / zoom;
   s.srcH = s.picture.height / zoom;
+  if (s.srcW < 1) s.srcW = 1;
+  if (s.srcH < 1) s.srcH = 1;
 }
 
 Overflow ComputeOverflow(const WatchState& s) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "magnifier/core/Geometry.h"
+#include "frame/core/Geometry.h"
 
 namespace orv {
 

@@ -1,10 +1,6 @@
 // Each request of Glimmet's core as the Win32 calls that carry it out.
 #include "magnifier/win/GlimmetWin32Platform.h"
 
-#include "frame/core/CopyData.h"
-#include "frame/win/AboutBox.h"
-#include "frame/win/Program.h"
-#include "frame/win/Twips.h"
 #include "frame/win/Win32Platform.h"
 #include "magnifier/win/ViewPainter.h"
 
@@ -20,20 +16,21 @@ void SetRegion(HWND window, const EllipseBox& box) {
   if (region && SetWindowRgn(window, region.get(), TRUE)) region.release();
 }
 
+BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT rect, LPARAM list) {
+  reinterpret_cast<std::vector<RectPx>*>(list)->push_back(
+      {rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top});
+  return TRUE;
+}
+
 }  // namespace
 
-uint32_t GlimmetWin32Platform::WatchWindowHandle() { return HandleValue(m_watch.Hwnd()); }
-void GlimmetWin32Platform::KeepHidden() {}  // forms are created hidden; nothing shows it before Watching
-SizePx GlimmetWin32Platform::ScreenSizeTwips() { return {ScreenWidthTwips(), ScreenHeightTwips()}; }
-TwipsPerPixel GlimmetWin32Platform::ScreenTwipsPerPixel() { return {TwipsPerPixelX(), TwipsPerPixelY()}; }
 uint32_t GlimmetWin32Platform::IconHandle(GlimmetIcon icon) { return HandleValue(m_watch.IconFor(icon)); }
-void GlimmetWin32Platform::SetWatchedWindow(uint32_t window) {
-  m_services.Msghook1.WatchedWindow(HandleFrom<HWND>(window));
+
+std::vector<RectPx> GlimmetWin32Platform::MonitorRects() {
+  std::vector<RectPx> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
 }
-void GlimmetWin32Platform::WatchMessage(uint32_t message) {
-  m_services.Msghook1.WatchedMessage(static_cast<uint16_t>(message), true);
-}
-std::string GlimmetWin32Platform::ProgramFolder() { return orv::ProgramFolder(); }
 
 TwipsBox GlimmetWin32Platform::WatchWindowTwips() {
   return {m_watch.LeftTwips(), m_watch.TopTwips(), m_watch.WidthTwips(), m_watch.HeightTwips()};
@@ -49,25 +46,11 @@ void GlimmetWin32Platform::PlacePicture(const RectPx& r) { m_watch.picScreen.Mov
 void GlimmetWin32Platform::SetPictureRegion(const EllipseBox& box) { SetRegion(m_watch.picScreen.Hwnd(), box); }
 void GlimmetWin32Platform::SetWindowRegion(const EllipseBox& box) { SetRegion(m_watch.Hwnd(), box); }
 
-bool GlimmetWin32Platform::ReadCursorPos(PointPx& pos) {
-  POINT p{};
-  if (!GetCursorPos(&p)) return false;
-  pos = {p.x, p.y};
-  return true;
-}
-
 void GlimmetWin32Platform::PaintView(const ViewPlan& plan) {
   PaintViewFromScreen(m_watch.picScreen.Hwnd(), m_main.CornerDc(), plan);
 }
 
 void GlimmetWin32Platform::SetTimerEnabled(bool enabled) { m_watch.Timer1.SetEnabled(enabled); }
-
-void GlimmetWin32Platform::ReadMinMaxInfo(uintptr_t address, MinMaxInfo& info) {
-  agCopyData(reinterpret_cast<const void*>(address), &info, sizeof(MinMaxInfo));
-}
-void GlimmetWin32Platform::WriteMinMaxInfo(uintptr_t address, const MinMaxInfo& info) {
-  agCopyData(&info, reinterpret_cast<void*>(address), sizeof(MinMaxInfo));
-}
 
 void GlimmetWin32Platform::ShowLocationScreen() { m_screen.ShowModeless(); }
 
@@ -75,12 +58,5 @@ void GlimmetWin32Platform::DragWatchWindow() {
   ReleaseCapture();
   SendMessageA(m_watch.Hwnd(), WM_SYSCOMMAND, kMoveByMouse, 0);
 }
-
-void GlimmetWin32Platform::SetWatchCaption(std::string_view caption) { m_main.SetWatchCaption(caption); }
-void GlimmetWin32Platform::SetForeground() { SetForegroundWindow(m_watch.Hwnd()); }
-void GlimmetWin32Platform::OpenPopupMenu() { m_main.OpenPopup(m_watch.Hwnd()); }
-void GlimmetWin32Platform::ShowAbout() { ShowAboutBox(Window::Instance(), m_main.Hwnd()); }
-void GlimmetWin32Platform::UnloadWatchWindow() { m_watch.Unload(); }
-void GlimmetWin32Platform::UnloadMenuHost() { m_main.Unload(); }
 
 }  // namespace orv

@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "frame/win/Program.h"
-#include "frame/win/TrayTool.h"
 #include "magnifier/core/Glimmet.h"
 #include "magnifier/win/GlimmetWin32Platform.h"
 #include "magnifier/win/frmMain.h"
@@ -16,19 +15,18 @@ class GlimmetProgram : public Program {
  public:
   int Main() {
     m_watch.Attach(m_core);
-    m_main.Attach(m_core);
+    m_platform.Connect(m_core);
     m_watch.Load();
     m_main.Load();
     return Run();
   }
 
  private:
-  TrayToolServices m_services{"Glimmet"};
-  frmWatchWindow m_watch{m_services};
+  frmWatchWindow m_watch;
   frmMain m_main;
   frmScreen m_screen{m_watch};
-  GlimmetWin32Platform m_platform{m_services, m_watch, m_main, m_screen};
-  Glimmet m_core{m_platform, m_services.settings, m_services.helpPlatform};
+  GlimmetWin32Platform m_platform{m_watch, m_main, m_screen};
+  Glimmet m_core{m_platform, m_platform.settings, m_platform.helpPlatform};
 };
 
 }  // namespace

@@ -1,11 +1,8 @@
-// The menu host's menu and corner picture.
+// The menu host and its corner picture.
 #include "magnifier/win/frmMain.h"
 
-#include <string>
-
-#include "frame/win/TrayTool.h"
+#include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
-#include "magnifier/core/GlimmetTexts.h"
 #include "magnifier/win/GlimmetIds.h"
 
 namespace orv {
@@ -31,24 +28,6 @@ void frmMain::Form_Load() {
   picCopyRite.SetBackColor(SystemColor(COLOR_WINDOW));
   picCopyRite.SetAutoRedraw(true);
   picCopyRite.SetPicture(m_corner.get());
-
-  MenuItem popup = MakeItem("mnuPopUp", "PopUp");
-  popup.items.push_back(MakeItem("mnuWatch", kCaptionWatch, [this] { mnuWatch_Click(); }));
-  popup.items.push_back(MakeSeparator("mnuSep1"));
-  popup.items.push_back(MakeItem("mnuHelp", "Help", [this] { mnuHelp_Click(); }));
-  popup.items.push_back(MakeItem("mnuAbout", "About", [this] { mnuAbout_Click(); }));
-  popup.items.push_back(MakeSeparator("mnuSep3"));
-  popup.items.push_back(MakeItem("mnuExit", "Close", [this] { mnuExit_Click(); }));
-  m_menu.Add(std::move(popup));
-}
-
-void frmMain::SetWatchCaption(std::string_view caption) {
-  if (MenuItem* item = m_menu.Find("mnuWatch")) item->caption = std::string(caption);
-}
-
-void frmMain::OpenPopup(HWND owner) {
-  MenuItem* popup = m_menu.Find("mnuPopUp");
-  if (popup) m_menu.PopupMenu(owner, *popup, m_menu.Find("mnuWatch"));
 }
 
 HDC frmMain::CornerDc() { return picCopyRite.Exists() ? picCopyRite.ImageDc() : nullptr; }

@@ -1,7 +1,7 @@
 // Location screen placement and clicks, in whole twips.
 #include "magnifier/win/frmScreen.h"
 
-#include "frame/win/TrayTool.h"
+#include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
 #include "magnifier/core/LocationMapping.h"
 #include "magnifier/win/GlimmetIds.h"
@@ -33,15 +33,15 @@ void frmScreen::Form_Load() {
   SetBackColor(0x00800000);  // the picture's navy, should the picture be missing
   SetPicture(m_monitor.get());
   SetCursor(m_locate.get());
-  const PointTwips at = PlaceLocationScreen(ScreenWidthTwips(), ScreenHeightTwips(), WidthTwips(), HeightTwips(),
+  const TwipsPoint at = PlaceLocationScreen(ScreenWidthTwips(), ScreenHeightTwips(), WidthTwips(), HeightTwips(),
                                             m_watch.TopTwips(), m_watch.HeightTwips());
-  MoveTwips(at.left, at.top);
+  MoveTwips(at.x, at.y);
 }
 
 void frmScreen::Form_MouseDown(int, int, int x, int y) {
-  const PointTwips at =
+  const TwipsPoint at =
       MapLocationClick(x, y, ScreenWidthTwips(), ScreenHeightTwips(), m_watch.WidthTwips(), m_watch.HeightTwips());
-  m_watch.MoveTwips(at.left, at.top);  // position only: no resize handling runs
+  m_watch.MoveTwips(at.x, at.y);  // position only: no resize handling runs
 }
 
 void frmScreen::ShowModeless() {

@@ -17,6 +17,8 @@ class frmScreen : public Form {
  protected:
   WindowSpec Spec() override;
   void Form_Load() override;
+  // A picker: a close request closes it alone, and Glimmet goes on watching.
+  void Form_QueryClose() override { Unload(); }
   void Form_MouseDown(int button, int shift, int x, int y) override;
 
  private:

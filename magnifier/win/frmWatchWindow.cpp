@@ -1,6 +1,7 @@
 // The watch window's messages, each handed to the core in one line.
 #include "magnifier/win/frmWatchWindow.h"
 
+#include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
 #include "magnifier/win/GlimmetIds.h"
 
@@ -39,17 +40,11 @@ void frmWatchWindow::Form_Load() {
   picScreen.onMouseDown = [this](int b, int s, int x, int y) { picScreen_MouseDown(b, s, x, y); };
   picScreen.onKeyDown = [this](int k, int s) { picScreen_KeyDown(k, s); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
-  m_services.Msghook1.Message = [this](uint32_t msg, uint32_t w, int32_t l, int32_t& r) {
-    Msghook1_Message(msg, w, l, r);
-  };
 
   m_core->Form_Load();
 }
 
-void frmWatchWindow::Form_Unload() {
-  Timer1.SetEnabled(false);
-  m_core->Form_Unload();
-}
+void frmWatchWindow::Form_Unload() { m_core->Form_Unload(); }
 
 void frmWatchWindow::Form_Resize() { m_core->SizeChanged(); }
 
@@ -67,10 +62,6 @@ void frmWatchWindow::Timer1_Timer() {
   }
 }
 
-void frmWatchWindow::Msghook1_Message(uint32_t msg, uint32_t wParam, int32_t lParam, int32_t& result) {
-  m_core->Msghook1_Message(msg, wParam, static_cast<uintptr_t>(static_cast<uint32_t>(lParam)), result);
-}
-
 void frmWatchWindow::ShowModeless() {
   Show();
   SetFocus(picScreen.Hwnd());
@@ -82,6 +73,7 @@ LRESULT frmWatchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     SetFocus(picScreen.Hwnd());
     return 0;
   }
+  if (message == WM_DISPLAYCHANGE) m_core->DisplayChanged();
   return Form::HandleMessage(message, wParam, lParam);
 }
 

@@ -6,7 +6,6 @@
 #include "frame/win/Handles.h"
 #include "frame/win/Surface.h"
 #include "frame/win/Timer.h"
-#include "frame/win/TrayTool.h"
 #include "magnifier/core/Glimmet.h"
 
 namespace orv {
@@ -16,7 +15,6 @@ inline constexpr UINT kTrackingIntervalMs = 60;
 
 class frmWatchWindow : public Form {
  public:
-  explicit frmWatchWindow(TrayToolServices& services) : m_services(services) {}
   void Attach(Glimmet& core) { m_core = &core; }
 
   // Glimmet's main action, as a left click on the tray icon performs it.
@@ -39,9 +37,7 @@ class frmWatchWindow : public Form {
   void picScreen_MouseDown(int button, int shift, int x, int y);
   void picScreen_KeyDown(int keyCode, int shift);
   void Timer1_Timer();
-  void Msghook1_Message(uint32_t msg, uint32_t wParam, int32_t lParam, int32_t& result);
 
-  TrayToolServices& m_services;
   Glimmet* m_core = nullptr;
   UniqueIcon m_programIcon, m_programIconSmall, m_sleeping, m_watching;
   UniqueCursor m_hand, m_lens;

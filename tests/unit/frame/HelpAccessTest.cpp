@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "frame/core/HelpAccess.h"
-#include "support/FakeTrayPlatform.h"
+#include "support/FakeHelpPlatform.h"
 
 namespace orv {
 namespace {

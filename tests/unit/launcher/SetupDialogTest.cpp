@@ -3,7 +3,7 @@
 #include "FakeLauncherPlatform.h"
 #include "frame/core/MemorySettings.h"
 #include "launcher/core/SetupDialog.h"
-#include "support/FakeTrayPlatform.h"
+#include "support/FakeHelpPlatform.h"
 
 namespace orv {
 namespace {

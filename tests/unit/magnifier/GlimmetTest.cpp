@@ -11,8 +11,8 @@
 namespace orv {
 namespace {
 
-using Log = std::vector<std::string>;
 using testing::FakeGlimmetPlatform;
+using testing::Log;
 using testing::RecordingSettings;
 
 struct Rig {
@@ -21,7 +21,7 @@ struct Rig {
   Glimmet glimmet{platform, settings, platform};
 
   Rig() {
-    platform.onUnloadWatchWindow = [this] { glimmet.Form_Unload(); };
+    platform.onUnloadAll = [this] { glimmet.Form_Unload(); };
   }
   // Loaded and the log cleared, so a test sees only its own steps.
   void Load() {
@@ -40,12 +40,12 @@ TEST(GlimmetStart, StepsInOrderOnFirstStart) {
   EXPECT_EQ(rig.Take(), (Log{
                             "appbar 36",
                             "copy?",
-                            "hidden",
                             "notify 0 flags 7 icon 11 Glimmet - Sleeping",
                             "hook window 4242",
                             "hook message 1537",
                             "hook message 36",
                             "hook message 21",
+                            "hook message 49374",
                             "read Glimmet/TRACK_ONLY_WHEN_MOVING default 1",
                             "read Glimmet/USE_LOCATION_SCREEN default 1",
                             "read Glimmet/ZOOM_FACTOR default 2",
@@ -88,13 +88,62 @@ TEST(GlimmetStart, ResizeRaisedByTheMoveIsTheFirstAndDoesNotShow) {
   EXPECT_FALSE(rig.glimmet.State().firstResize);
 }
 
-TEST(GlimmetStart, TwelveTwipsPerPixelGiveScreenPixels) {
+TEST(GlimmetStart, ScreenPixelsAtEveryScalingAreTheScreensOwn) {
+  // 1920 x 1080 at each dpi: twips per pixel 15, 12, 10, 8.57..., 7.5. Whole twips per pixel would
+  // give 1800 pixels at 192 dpi and leave a band at the right magnified as black.
+  for (int dpi : {96, 120, 144, 168, 192}) {
+    Rig rig;
+    const double tpp = 1440.0 / dpi;
+    rig.platform.tpp = {tpp, tpp};
+    rig.platform.screenPixels = {1920, 1080};
+    rig.platform.screenTwips = {static_cast<int32_t>(1920 * tpp + 0.5), static_cast<int32_t>(1080 * tpp + 0.5)};
+    rig.Load();
+    EXPECT_EQ(rig.glimmet.State().screenWPx, 1920) << dpi;
+    EXPECT_EQ(rig.glimmet.State().screenHPx, 1080) << dpi;
+  }
+}
+
+TEST(GlimmetStart, DisplayChangeReadsTheScreenAgain) {
   Rig rig;
-  rig.platform.tpp = {12, 12};
-  rig.platform.screenTwips = {1600 * 12, 1000 * 12};
   rig.Load();
-  EXPECT_EQ(rig.glimmet.State().screenWPx, 1600);
-  EXPECT_EQ(rig.glimmet.State().screenHPx, 1000);
+  rig.platform.screenPixels = {1920, 1200};
+  rig.glimmet.DisplayChanged();
+  EXPECT_EQ(rig.glimmet.State().screenWPx, 1920);
+  EXPECT_EQ(rig.glimmet.State().screenHPx, 1200);
+  EXPECT_TRUE(rig.Take().empty()) << "sleeping: nothing to repaint";
+  rig.glimmet.TrayIconClick();
+  rig.Take();
+  rig.platform.screenPixels = {1024, 768};
+  rig.glimmet.DisplayChanged();
+  EXPECT_EQ(rig.Take(), Log{"paint"});
+  EXPECT_EQ(rig.glimmet.State().screenWPx, 1024);
+}
+
+TEST(GlimmetStart, StoredBoxOffEveryMonitorComesBackToTheCentre) {
+  struct Case {
+    const char* name;
+    int32_t x, y;
+    bool kept;
+  } cases[] = {
+      {"on the primary", 150, -300, true},
+      {"on the monitor left of the primary", -15000, 3000, true},
+      {"one pixel onto the primary", -2200 + 15, 3000, true},
+      {"just left of every monitor", -32000, 3000, false},
+      {"far below", 3000, 200000, false},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.platform.monitors = {{0, 0, 1280, 800}, {-1280, 0, 1280, 1024}};
+    rig.settings.WriteSetting("Glimmet", "X_POS", std::to_string(c.x));
+    rig.settings.WriteSetting("Glimmet", "Y_POS", std::to_string(c.y));
+    rig.Load();
+    const TwipsBox box = rig.platform.watchBox;
+    if (c.kept) {
+      EXPECT_EQ(box, (TwipsBox{c.x, c.y, 2200, 2200})) << c.name;
+    } else {
+      EXPECT_EQ(box, (TwipsBox{8500, 4900, 2200, 2200})) << c.name;
+    }
+  }
 }
 
 TEST(GlimmetStart, NoTaskbarShowsExplorerMessageAndLeavesNoTrace) {
@@ -112,7 +161,7 @@ TEST(GlimmetStart, SecondCopyMessageUnlessLowerCasedTailIsNomsg) {
                {"/NoMsg ", true}, {"NoMs", true},    {"/Other", true}};
   for (const Case& c : cases) {
     Rig rig;
-    rig.platform.otherCopy = true;
+    rig.platform.copyState = CopyState::OtherCopy;
     rig.platform.args = c.args;
     EXPECT_FALSE(rig.glimmet.Form_Load());
     Log expected{"appbar 36", "copy?"};
@@ -157,8 +206,8 @@ TEST(GlimmetMainAction, WatchShowsRoundTopmostWindowPaintsThenTrayTimerCaption) 
                             "paint",
                             "notify 1 flags 6 icon 22 Glimmet - Watching",
                             "timer on",
-                            "caption Sleep",
                         }));
+  EXPECT_EQ(rig.glimmet.WatchCaption(), "Sleep");
   EXPECT_EQ(rig.glimmet.State().lastPos, (PointPx{10, 400}));
   EXPECT_EQ(rig.glimmet.State().forcedTicks, 3);
   // Centred on the pointer: 68 x 68 source, so 24 columns lie left of the screen.
@@ -172,7 +221,8 @@ TEST(GlimmetMainAction, SleepHidesThenTrayCaptionTimer) {
   rig.glimmet.TrayIconClick();
   rig.Take();
   rig.glimmet.TrayIconClick();
-  EXPECT_EQ(rig.Take(), (Log{"hide", "notify 1 flags 6 icon 11 Glimmet - Sleeping", "caption Watch", "timer off"}));
+  EXPECT_EQ(rig.Take(), (Log{"hide", "notify 1 flags 6 icon 11 Glimmet - Sleeping", "timer off"}));
+  EXPECT_EQ(rig.glimmet.WatchCaption(), "Watch");
   EXPECT_EQ(rig.glimmet.TrayRecord().Tip(), "Glimmet - Sleeping");
   // Shown again later: no second first-display resize, so topmost is not set again.
   rig.glimmet.TrayIconClick();
@@ -189,7 +239,10 @@ TEST(GlimmetTray, CallbackDispatchAndMenu) {
     rig.glimmet.Msghook1_Message(0x601, 0, ignored, result);
   EXPECT_EQ(rig.Take(), Log{});
   rig.glimmet.Msghook1_Message(0x601, 0, 0x205, result);
-  EXPECT_EQ(rig.Take(), (Log{"foreground", "popup"}));
+  EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopUp default mnuWatch"}));
+  std::string captions;
+  for (const MenuItem& item : rig.platform.lastPopup.items) captions += item.caption + ";";
+  EXPECT_EQ(captions, "Watch;-;Help;About;-;Close;");
   rig.glimmet.Msghook1_Message(0x601, 0, 0x202, result);
   EXPECT_EQ(rig.glimmet.WatchCaption(), "Sleep");
   rig.glimmet.mnuWatch_Click();
@@ -293,7 +346,7 @@ TEST(GlimmetHook, SizeLimitsRewriteRecordAndResultSysColourRefreshesRing) {
   EXPECT_EQ(result, 5);
 }
 
-TEST(GlimmetClose, UnloadsWatchWindowSavingInOrderThenMenuHostThenEnds) {
+TEST(GlimmetClose, UnloadsTheWindowsSavingInOrderThenEnds) {
   Rig rig;
   rig.settings.WriteSetting("Glimmet", "ZOOM_FACTOR", "5");
   rig.Load();
@@ -302,7 +355,8 @@ TEST(GlimmetClose, UnloadsWatchWindowSavingInOrderThenMenuHostThenEnds) {
   rig.Take();
   rig.glimmet.mnuExit_Click();
   EXPECT_EQ(rig.Take(), (Log{
-                            "unload watch window",
+                            "unload all",
+                            "timer off",
                             "notify 2 flags 6 icon 22 Glimmet - Watching",
                             "write Glimmet/ZOOM_FACTOR = 5",
                             "write Glimmet/X_POS = 3000",
@@ -311,7 +365,6 @@ TEST(GlimmetClose, UnloadsWatchWindowSavingInOrderThenMenuHostThenEnds) {
                             "write Glimmet/HEIGHT = 2100",
                             "write Glimmet/hWnd = 0",
                             "winhelp 4242 C:\\Orvanta\\ORVKIT.HLP 2 0",
-                            "unload menu host",
                             "end",
                         }));
   rig.glimmet.Form_Unload();  // a second unload (session end after Close) changes nothing

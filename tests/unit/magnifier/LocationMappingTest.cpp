@@ -12,7 +12,7 @@ TEST(LocationClick, MapsPictureAreaOntoScreenWithClickedPointAsCentre) {
   struct Case {
     const char* name;
     int32_t x, y;
-    PointTwips expected;
+    TwipsPoint expected;
   } cases[] = {
       {"area top-left pixel", 22, 22, {0, 0}},
       {"right-most column", 173, 78, {kSw - kW, 4900}},
@@ -28,20 +28,20 @@ TEST(LocationClick, MapsPictureAreaOntoScreenWithClickedPointAsCentre) {
 
 TEST(LocationClick, RoundsHalvesToEven) {
   // 15100 / 151 * 20 = 2000; 2000 - 1001 / 2 = 1499.5 -> 1500; with 1003: 1498.5 -> 1498.
-  EXPECT_EQ(MapLocationClick(42, 22, 15100, 12000, 1001, 1000).left, 1500);
-  EXPECT_EQ(MapLocationClick(42, 22, 15100, 12000, 1003, 1000).left, 1498);
+  EXPECT_EQ(MapLocationClick(42, 22, 15100, 12000, 1001, 1000).x, 1500);
+  EXPECT_EQ(MapLocationClick(42, 22, 15100, 12000, 1003, 1000).x, 1498);
 }
 
 TEST(LocationClick, WideScreenBeyondSixteenBitsPlacesCorrectly) {
   const int32_t sw = 2560 * 15;  // 38400 twips
-  const PointTwips p = MapLocationClick(160, 78, sw, kSh, kW, kH);
-  EXPECT_EQ(p.left, 33994);  // 38400 / 151 * 138 - 1100 = 35093.6 - 1100
-  EXPECT_EQ(p.top, kSh / 2 - kH / 2);
+  const TwipsPoint p = MapLocationClick(160, 78, sw, kSh, kW, kH);
+  EXPECT_EQ(p.x, 33994);  // 38400 / 151 * 138 - 1100 = 35093.6 - 1100
+  EXPECT_EQ(p.y, kSh / 2 - kH / 2);
 }
 
 TEST(LocationClick, WatchLargerThanScreenEndsAtHighEdgeClamp) {
   // Low edges first, then high edges: a window wider than the screen ends at screen - w (negative).
-  EXPECT_EQ(MapLocationClick(22, 22, 1000, 1000, 3000, 3000), (PointTwips{-2000, -2000}));
+  EXPECT_EQ(MapLocationClick(22, 22, 1000, 1000, 3000, 3000), (TwipsPoint{-2000, -2000}));
 }
 
 TEST(LocationPlacement, CentredUnlessSharingRowsWithWatchWindow) {
@@ -61,10 +61,10 @@ TEST(LocationPlacement, CentredUnlessSharingRowsWithWatchWindow) {
       {"watch centre exactly at middle", kSh / 2 - 1100, 2200, kSh - ownH - 400},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PlaceLocationScreen(kSw, kSh, ownW, ownH, c.watchTop, c.watchH), (PointTwips{left, c.top})) << c.name;
+    EXPECT_EQ(PlaceLocationScreen(kSw, kSh, ownW, ownH, c.watchTop, c.watchH), (TwipsPoint{left, c.top})) << c.name;
   }
-  EXPECT_EQ(PlaceLocationScreen(1001, 1001, 0, 0, 5000, 10).left, 500);  // 500.5 -> 500
-  EXPECT_EQ(PlaceLocationScreen(1003, 1001, 0, 0, 5000, 10).left, 502);  // 501.5 -> 502
+  EXPECT_EQ(PlaceLocationScreen(1001, 1001, 0, 0, 5000, 10).x, 500);  // 500.5 -> 500
+  EXPECT_EQ(PlaceLocationScreen(1003, 1001, 0, 0, 5000, 10).x, 502);  // 501.5 -> 502
 }
 
 }  // namespace

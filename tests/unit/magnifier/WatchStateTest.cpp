@@ -16,6 +16,17 @@ WatchState Watching(PointPx last, int16_t forced = 0, bool onlyWhenMoving = true
   return s;
 }
 
+TEST(SourceSize, AZoomLargerThanTheViewStillCopiesOnePixel) {
+  for (int16_t zoom : {int16_t{200}, int16_t{500}, int16_t{32767}}) {
+    WatchState s;
+    s.picture = {190, 137};
+    s.zoom = zoom;
+    ComputeSourceSize(s);
+    EXPECT_EQ(s.srcW, 1) << zoom;
+    EXPECT_EQ(s.srcH, 1) << zoom;
+  }
+}
+
 TEST(TrackingStep, RepaintsOnlyWhenMovedTwoPixelsSinceLastRepaint) {
   struct Case {
     PointPx to;

@@ -1,4 +1,4 @@
-// Plain pixel and twip geometry shared by the magnifier's core and shell.
+// Plain pixel and twip geometry shared by the tools' cores and shells.
 #pragma once
 #include <cstdint>
 
@@ -32,9 +32,16 @@ struct TwipsBox {
   bool operator==(const TwipsBox&) const = default;
 };
 
-struct PointTwips {
-  int32_t left = 0, top = 0;
-  bool operator==(const PointTwips&) const = default;
+// A window's outer top-left corner in whole twips.
+struct TwipsPoint {
+  int32_t x = 0, y = 0;
+  bool operator==(const TwipsPoint&) const = default;
+};
+
+// Twips per pixel across and down (15 at 96 dpi, 12 at 120, 7.5 at 192).
+struct TwipsPerPixel {
+  double x = 15, y = 15;
+  bool operator==(const TwipsPerPixel&) const = default;
 };
 
 }  // namespace orv
