@@ -1,13 +1,10 @@
 // The end-to-end probe: looks at and pokes other programs' windows from inside Wine for the rig.
 // Usage: probe COMMAND ARGS...   or   probe serve   (commands read from stdin, one per line,
 // fields separated by tabs; each answer ends with a line ".").  See tests/e2e/README.md.
-#include "Probe.h"
-
-#include <shellapi.h>
-#include <tlhelp32.h>
-
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cctype>
 #include <cstdio>
@@ -15,17 +12,28 @@
 #include <cstring>
 #include <iostream>
 
+#include "Probe.h"
+
 namespace probe {
 
 std::string Escape(const std::string& text) {
   std::string result;
   for (char c : text) {
     switch (c) {
-      case '\\': result += "\\\\"; break;
-      case '\t': result += "\\t"; break;
-      case '\n': result += "\\n"; break;
-      case '\r': result += "\\r"; break;
-      default: result += c;
+      case '\\':
+        result += "\\\\";
+        break;
+      case '\t':
+        result += "\\t";
+        break;
+      case '\n':
+        result += "\\n";
+        break;
+      case '\r':
+        result += "\\r";
+        break;
+      default:
+        result += c;
     }
   }
   return result;
@@ -237,8 +245,8 @@ int SysColour(const Args& args, Out& out) {
 int WinHelpCall(const Args& args, Out& out) {
   if (!Need(args, 4)) return Fail(out, "winhelp HWND FILE COMMAND DATA");
   const char* file = args[2].empty() ? nullptr : args[2].c_str();
-  BOOL result = WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])),
-                         static_cast<ULONG_PTR>(Number(args[4])));
+  BOOL result =
+      WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])), static_cast<ULONG_PTR>(Number(args[4])));
   out.Field("OK").Num(result ? 1 : 0).End();
   return 0;
 }
@@ -548,6 +556,13 @@ int TrayDelete(const Args& args, Out& out) {
   return 0;
 }
 
+// The number of a registered window message, e.g. the shell's "TaskbarCreated".
+int RegisteredMessage(const Args& args, Out& out) {
+  if (!Need(args, 1)) return Fail(out, "regmsg NAME");
+  out.Field("OK").Num(RegisterWindowMessageA(args[1].c_str())).End();
+  return 0;
+}
+
 std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> fields;
   size_t start = 0;
@@ -611,6 +626,7 @@ int RunQuery(const Args& args, Out& out) {
   if (command == "regdel") return RegDel(args, out);
   if (command == "reglist") return RegList(args, out);
   if (command == "traydel") return TrayDelete(args, out);
+  if (command == "regmsg") return RegisteredMessage(args, out);
   if (command == "ping") {
     out.Field("OK").Num(GetCurrentProcessId()).End();
     return 0;
