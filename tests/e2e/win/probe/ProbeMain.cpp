@@ -1,10 +1,13 @@
 // The end-to-end probe: looks at and pokes other programs' windows from inside Wine for the rig.
 // Usage: probe COMMAND ARGS...   or   probe serve   (commands read from stdin, one per line,
 // fields separated by tabs; each answer ends with a line ".").  See tests/e2e/README.md.
-#include <fcntl.h>
-#include <io.h>
+#include "Probe.h"
+
 #include <shellapi.h>
 #include <tlhelp32.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cctype>
 #include <cstdio>
@@ -12,28 +15,17 @@
 #include <cstring>
 #include <iostream>
 
-#include "Probe.h"
-
 namespace probe {
 
 std::string Escape(const std::string& text) {
   std::string result;
   for (char c : text) {
     switch (c) {
-      case '\\':
-        result += "\\\\";
-        break;
-      case '\t':
-        result += "\\t";
-        break;
-      case '\n':
-        result += "\\n";
-        break;
-      case '\r':
-        result += "\\r";
-        break;
-      default:
-        result += c;
+      case '\\': result += "\\\\"; break;
+      case '\t': result += "\\t"; break;
+      case '\n': result += "\\n"; break;
+      case '\r': result += "\\r"; break;
+      default: result += c;
     }
   }
   return result;
@@ -245,8 +237,8 @@ int SysColour(const Args& args, Out& out) {
 int WinHelpCall(const Args& args, Out& out) {
   if (!Need(args, 4)) return Fail(out, "winhelp HWND FILE COMMAND DATA");
   const char* file = args[2].empty() ? nullptr : args[2].c_str();
-  BOOL result =
-      WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])), static_cast<ULONG_PTR>(Number(args[4])));
+  BOOL result = WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])),
+                         static_cast<ULONG_PTR>(Number(args[4])));
   out.Field("OK").Num(result ? 1 : 0).End();
   return 0;
 }
