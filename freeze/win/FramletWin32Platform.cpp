@@ -1,0 +1,57 @@
+// Each request of Framlet's core as the Win32 calls that carry it out. Every view is drawn from the
+// frozen image; the live screen is read only by the take.
+#include "freeze/win/FramletWin32Platform.h"
+
+#include "frame/win/Win32Platform.h"
+
+namespace orv {
+
+uint32_t FramletWin32Platform::IconHandle(FramletIcon icon) { return HandleValue(m_zoom.IconFor(icon)); }
+
+TwipsBox FramletWin32Platform::ZoomWindowTwips() {
+  return {m_zoom.LeftTwips(), m_zoom.TopTwips(), m_zoom.WidthTwips(), m_zoom.HeightTwips()};
+}
+void FramletWin32Platform::MoveZoomWindow(const TwipsBox& b) { m_zoom.MoveTwips(b.left, b.top, b.width, b.height); }
+void FramletWin32Platform::MoveZoomWindowTo(const TwipsPoint& p) { m_zoom.MoveTwips(p.x, p.y); }
+void FramletWin32Platform::SetTopmost() { orv::SetTopmost(m_zoom.Hwnd()); }
+
+void FramletWin32Platform::SetBadgeVisible(bool visible) {
+  if (visible) {
+    m_zoom.picMagDest.Show();
+  } else {
+    m_zoom.picMagDest.Hide();
+  }
+}
+
+void FramletWin32Platform::CopyView(const RectPx& d, const PointPx& s) {
+  const HDC frozen = m_screen.ImageDc();
+  if (!frozen) return;
+  ScopedGetDc view(m_zoom.Hwnd());
+  if (view.get()) BitBlt(view.get(), d.x, d.y, d.width, d.height, frozen, s.x, s.y, SRCCOPY);
+}
+
+bool FramletWin32Platform::StretchView(const RectPx& d, const RectPx& s) {
+  const HDC frozen = m_screen.ImageDc();
+  if (!frozen) return false;
+  ScopedGetDc view(m_zoom.Hwnd());
+  if (!view.get()) return false;
+  return StretchBlt(view.get(), d.x, d.y, d.width, d.height, frozen, s.x, s.y, s.width, s.height, SRCCOPY) != FALSE;
+}
+
+void FramletWin32Platform::DrawBadge(const PointPx& cell) {
+  BitBlt(m_zoom.picMagDest.ImageDc(), 0, 0, kBadgeWidth, kBadgeHeight, m_zoom.picMagSrc.ImageDc(), cell.x, cell.y,
+         SRCCOPY);
+  m_zoom.picMagDest.Refresh();
+}
+
+void FramletWin32Platform::StopTipTimer() {
+  m_zoom.Timer1.SetEnabled(false);
+  m_zoom.Timer1.SetInterval(0);
+}
+
+void FramletWin32Platform::StartTipTimer(uint32_t intervalMs) {
+  m_zoom.Timer1.SetInterval(intervalMs);
+  m_zoom.Timer1.SetEnabled(true);  // an interval of 0 never starts it
+}
+
+}  // namespace orv
