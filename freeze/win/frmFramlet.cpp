@@ -13,8 +13,9 @@ WindowSpec frmFramlet::Spec() {
   spec.className = "OrvFramletZoom";
   spec.title = "";
   // A sizing frame without caption or control box: no title bar; a tool window, so no taskbar button.
+  // WS_BORDER makes the frame exactly SM_CXFRAME wide, which the view's source corner counts on.
   // No WS_CLIPCHILDREN: the view is drawn over the badge box too, which covers the badge.
-  spec.style = WS_POPUP | WS_THICKFRAME;
+  spec.style = WS_POPUP | WS_THICKFRAME | WS_BORDER;
   spec.exStyle = WS_EX_TOOLWINDOW;
   spec.x = spec.y = 0;
   spec.width = spec.height = 96;

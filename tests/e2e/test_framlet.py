@@ -87,7 +87,8 @@ class StartAndSecondCopy(FramletCase):
         program = self.start_framlet()
         self.assertFalse(self.zoom.visible)
         self.assertFalse(self.frozen.visible)
-        self.assertEqual((self.zoom.width, self.zoom.height), (96, 96))  # one inch, not yet placed
+        # One inch at (0, 0), not yet placed: the size follows "hWnd" in the start-up.
+        rig.wait_until(lambda: self.zoom.refresh().rect == (0, 0, 96, 96), 5, "the hidden window one inch wide")
         self.assertEqual(rig.reg_values(SECTION), {"hWnd": str(self.zoom.hwnd)})
         self.assertEqual(self.tip(), TIPS["Idle"])
         self.assertTrue(program.running())
