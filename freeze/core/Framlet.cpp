@@ -50,6 +50,7 @@ bool Framlet::BeforeTrayIcon() {
 TrayPicture Framlet::FirstPicture() { return {m_platform.IconHandle(FramletIcon::Idle), kTipIdle}; }
 
 void Framlet::AfterTrayIcon() {
+  m_screenTwips = m_platform.ScreenSizeTwips();
   LoadSettings();
   m_platform.SetMousePointer(MousePointer::Default);
 }
@@ -149,7 +150,7 @@ void Framlet::DrawZoomView(int32_t x, int32_t y, int32_t w, int32_t h) {
   m_flags.Set(kBusy, 1);
   const TwipsBox window = m_platform.ZoomWindowTwips();
   const int32_t fw = window.width, fh = window.height;
-  const SizePx screen = m_platform.ScreenSizeTwips();
+  const SizePx screen = m_screenTwips;
   const RedrawReason reason = m_flags.Reason();
 
   int32_t srcX = x - fw / 2, srcY = y - fh / 2;
@@ -262,6 +263,10 @@ void Framlet::Form_Resize() {
     m_centerY = window.top + window.height / 2;
   }
   Redraw();
+}
+
+void Framlet::DisplayChanged() {
+  if (Running()) m_screenTwips = m_platform.ScreenSizeTwips();
 }
 
 void Framlet::Timer1_Timer() {

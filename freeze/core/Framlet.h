@@ -28,6 +28,8 @@ class Framlet : public TrayTool {
   void Form_Paint();
   void Form_Resize();
   void Timer1_Timer();
+  // The screen's resolution changed (WM_DISPLAYCHANGE): the clamping works on the new size.
+  void DisplayChanged();
   // The redraw: X, Y the magnified point, W, H the outer size a move of ShowAtPoint or Resized gives.
   void DrawZoomView(int32_t x, int32_t y, int32_t w, int32_t h);
   void CaptureScreen();
@@ -68,6 +70,7 @@ class Framlet : public TrayTool {
   ViewFlags m_flags;
   int16_t m_viewSize = 1440;
   int32_t m_centerX = 0, m_centerY = 0;
+  SizePx m_screenTwips;  // read at start and at a display change: asking the system costs a round trip
 };
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 // frozen image; the live screen is read only by the take.
 #include "freeze/win/FramletWin32Platform.h"
 
+#include "frame/win/Twips.h"
 #include "frame/win/Win32Platform.h"
 
 namespace orv {
@@ -9,13 +10,17 @@ namespace orv {
 uint32_t FramletWin32Platform::IconHandle(FramletIcon icon) { return HandleValue(m_zoom.IconFor(icon)); }
 
 TwipsBox FramletWin32Platform::ZoomWindowTwips() {
-  return {m_zoom.LeftTwips(), m_zoom.TopTwips(), m_zoom.WidthTwips(), m_zoom.HeightTwips()};
+  // One rectangle read for all four: every redraw asks.
+  const RECT r = m_zoom.OuterRect();
+  return {PixelsToTwipsX(r.left), PixelsToTwipsY(r.top), PixelsToTwipsX(r.right - r.left),
+          PixelsToTwipsY(r.bottom - r.top)};
 }
 void FramletWin32Platform::MoveZoomWindow(const TwipsBox& b) { m_zoom.MoveTwips(b.left, b.top, b.width, b.height); }
 void FramletWin32Platform::MoveZoomWindowTo(const TwipsPoint& p) { m_zoom.MoveTwips(p.x, p.y); }
 void FramletWin32Platform::SetTopmost() { orv::SetTopmost(m_zoom.Hwnd()); }
 
 void FramletWin32Platform::SetBadgeVisible(bool visible) {
+  if (visible == m_zoom.picMagDest.Visible()) return;
   if (visible) {
     m_zoom.picMagDest.Show();
   } else {

@@ -69,6 +69,11 @@ void frmFramlet::Form_Paint(HDC) { m_core->Form_Paint(); }
 void frmFramlet::Form_KeyDown(int keyCode, int shift) { m_core->Form_KeyDown(keyCode, shift); }
 void frmFramlet::Form_MouseUp(int button, int, int, int) { m_core->Form_MouseUp(button); }
 
+LRESULT frmFramlet::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DISPLAYCHANGE) m_core->DisplayChanged();
+  return Form::HandleMessage(message, wParam, lParam);
+}
+
 void frmFramlet::ShowActive() {
   Show();
   SetForegroundWindow(Hwnd());

@@ -30,6 +30,7 @@ class frmFramlet : public Form {
   void Form_Paint(HDC) override;
   void Form_KeyDown(int keyCode, int shift) override;
   void Form_MouseUp(int button, int shift, int x, int y) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   Framlet* m_core = nullptr;

@@ -246,6 +246,15 @@ TEST(FramletPick, NearEachEdgeTheWindowIsFlushAndThePointMovesToItsCentre) {
   }
 }
 
+TEST(FramletView, ADisplayChangeGivesTheClampingTheNewScreen) {
+  Rig rig;
+  rig.Load();
+  rig.platform.screenTwips = {1024 * 15, 768 * 15};
+  rig.framlet.DisplayChanged();
+  rig.Pick(19000, 11900);
+  EXPECT_TRUE(Has(rig.Take(), "move (13920,10080,1440,1440)"));
+}
+
 TEST(FramletView, AtZoomOneTheViewIsTheFrozenPixelsUnderTheClientArea) {
   Rig rig;
   rig.settings.WriteSetting("Framlet", "Zoom_Factor", "1");
