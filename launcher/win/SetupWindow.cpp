@@ -6,6 +6,7 @@
 #include "frame/win/Twips.h"
 #include "frame/win/Win32Platform.h"
 #include "launcher/res/WakelyIds.h"
+#include "launcher/win/ProgramFile.h"
 
 namespace orv {
 namespace {
@@ -165,6 +166,7 @@ void FrmSetup::ShowDialog() {
 
 uint32_t FrmSetup::DialogHandle() { return HandleValue(Hwnd()); }
 std::string FrmSetup::ProgramFolder() { return orv::ProgramFolder(); }
+bool FrmSetup::ProgramFileExists(std::string_view path) { return orv::ProgramFileExists(path); }
 void FrmSetup::UnloadDialog() { Unload(); }
 void FrmSetup::EndProgram() { Program::EndProgram(); }
 

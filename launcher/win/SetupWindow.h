@@ -46,6 +46,7 @@ class FrmSetup : public Form, private SetupPlatform {
   void ShowDialog() override;
   uint32_t DialogHandle() override;
   std::string ProgramFolder() override;
+  bool ProgramFileExists(std::string_view path) override;
   void UnloadDialog() override;
   void EndProgram() override;
 

@@ -7,11 +7,13 @@
 
 #include "frame/win/Handles.h"
 #include "frame/win/Program.h"
+#include "launcher/win/ProgramFile.h"
 
 namespace orv {
 
 std::string Win32LauncherPlatform::CommandLineArgs() { return CommandLineArguments(); }
 std::string Win32LauncherPlatform::ProgramFolder() { return orv::ProgramFolder(); }
+bool Win32LauncherPlatform::ProgramFileExists(std::string_view path) { return orv::ProgramFileExists(path); }
 void Win32LauncherPlatform::DoEvents() { m_program.DoEvents(); }
 void Win32LauncherPlatform::EndProgram() { Program::EndProgram(); }
 

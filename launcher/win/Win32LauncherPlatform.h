@@ -15,6 +15,7 @@ class Win32LauncherPlatform : public LauncherPlatform {
 
   std::string CommandLineArgs() override;
   std::string ProgramFolder() override;
+  bool ProgramFileExists(std::string_view path) override;
   void LoadSplash() override { m_splash.Load(); }
   void ShowSplash() override { m_splash.Show(); }
   int32_t SplashLineHeight() override { return m_splash.TextLineHeight(); }
