@@ -1,5 +1,5 @@
-"""The About box of the tray tools: opened from the tray menu, centred, topmost, closed by OK, Enter and Esc,
-and the tool keeps serving its tray icon while the box waits."""
+"""The About box of the tray tools: opened from the tray menu, centred, topmost, closed by OK, Enter and Esc;
+the tool keeps serving its tray icon and menu while the box waits, and its Close ends it, box and all."""
 
 import unittest
 
@@ -127,6 +127,29 @@ class AboutBoxCases:
         self.assertTrue(box.refresh().visible)
         box.keys("Return")
         box.wait_gone()
+
+    def test_tray_menu_while_open_is_served(self):
+        # The box waits in its own message loop; the menu's first item (the main action) still works.
+        box = self.open_about()
+        before = self.icon.image().colours()
+        self.icon.right_click()
+        menu = self.program.menu()
+        menu.choose(0)
+        self.main_action_done(before)
+        self.assertTrue(box.refresh().visible)
+        self.assertTrue(box.topmost)
+        box.keys("Escape")
+        box.wait_gone()
+        self.assertTrue(self.program.running())
+
+    def test_close_while_open_ends_the_program_and_the_box_with_it(self):
+        box = self.open_about()
+        self.icon.right_click()
+        menu = self.program.menu()
+        menu.keys("Up", "Return")  # Close, the last item
+        self.assertEqual(self.program.wait_exit(10), 0)
+        self.assertFalse(box.exists())
+        rig.wait_until(lambda: not self.program.has_tray_icon(), 5, "the tray icon to go")
 
     def test_second_about_while_open_brings_the_open_box_forward(self):
         first = self.open_about()

@@ -297,6 +297,7 @@ int RunStaying(const Args& args) {
   if (command == "events") return EventsCommand(args);
   if (command == "msgbox") return MessageBoxCommand(args);
   if (command == "run") return RunCommand(args);
+  if (command == "watch") return WatchCommand(args);
   return -1;
 }
 
