@@ -85,6 +85,7 @@ void FrmSetup::CreateControls() {
     button.SetCaption(b.caption);
     button.SetFont(m_controlFont.get());
     button.onClick = [this, index = b.index] { cmdButtons_Click(index); };
+    AddCommandControl(button);
   }
   m_cmdButtons[kButtonOk].SetDefault(true);
   m_cmdButtons[kButtonCancel].SetCancel(true);
@@ -93,6 +94,7 @@ void FrmSetup::CreateControls() {
     const RECT r = ToPixels({m_frame1.FormX(660), m_frame1.FormY(360 + 360 * i), 3960, 360});
     m_chkWakely[i].Create(Hwnd(), kCheckBoxIdBase + i, r.left, r.top, r.right - r.left, r.bottom - r.top);
     m_chkWakely[i].SetFont(m_textFont.get());
+    AddCommandControl(m_chkWakely[i]);
   }
 }
 
@@ -116,12 +118,6 @@ void FrmSetup::cmdButtons_Click(int index) { m_dialog.cmdButtons_Click(index); }
 
 LRESULT FrmSetup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      for (CommandButton& button : m_cmdButtons)
-        if (button.HandleCommand(wParam, lParam)) return 0;
-      for (CheckBox& box : m_chkWakely)
-        if (box.HandleCommand(wParam, lParam)) return 0;
-      break;
     case WM_HELP:
       // F1 anywhere in the dialog: the focused control passes it up to us.
       m_dialog.Form_HelpKey();
