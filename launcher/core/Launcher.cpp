@@ -1,6 +1,7 @@
 // The start-up run: flags, setup word, then one start after another with the splash window painted between them.
 #include "launcher/core/Launcher.h"
 
+#include "frame/core/FilePath.h"
 #include "launcher/core/CommandLine.h"
 #include "launcher/core/StartFlags.h"
 #include "launcher/core/ToolTable.h"
@@ -9,9 +10,8 @@ namespace orv {
 
 void Main(LauncherPlatform& platform, SettingsStore& settings) {
   const std::string folder = platform.ProgramFolder();
-  const auto flags = ReadStartFlags(settings, [&](std::size_t i) {
-    return platform.ProgramFileExists(ProgramPath(folder, kLaunchTools[i].fileName));
-  });
+  const auto flags = ReadStartFlags(
+      settings, [&](std::size_t i) { return platform.ProgramFileExists(JoinPath(folder, kLaunchTools[i].fileName)); });
 
   platform.LoadSplash();
   SplashTextPosition position;

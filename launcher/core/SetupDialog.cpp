@@ -1,8 +1,8 @@
 // Setup dialog steps in their order; nothing is written except by OK.
 #include "launcher/core/SetupDialog.h"
 
+#include "frame/core/FilePath.h"
 #include "launcher/core/Centring.h"
-#include "launcher/core/CommandLine.h"
 #include "launcher/core/StartupChoices.h"
 
 namespace orv {
@@ -13,7 +13,7 @@ void SetupDialog::Form_Load() {
   m_platform.MoveDialog(origin.x, origin.y);
   const std::string folder = m_platform.ProgramFolder();
   const auto boxes = ReadStartupChoices(m_settings, [&](std::size_t i) {
-    return m_platform.ProgramFileExists(ProgramPath(folder, kLaunchTools[i].fileName));
+    return m_platform.ProgramFileExists(JoinPath(folder, kLaunchTools[i].fileName));
   });
   for (std::size_t i = 0; i < kToolCount; ++i) m_platform.SetBox(i, boxes[i]);
   m_platform.ShowDialog();
