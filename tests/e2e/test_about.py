@@ -188,6 +188,31 @@ class GlimmetAboutTest(AboutBoxCases, rig.RigTestCase):
         self.program.window(cls="OrvGlimmetWatch", visible=True, timeout=5)
 
 
+class WindowsVersionAboutTest(rig.RigTestCase):
+    """The version line is the system's own on Windows 8.1 and later too: the programs' manifest says which
+    Windows versions they were made for. Without it Windows (and Wine, which copies the rule) tells a
+    program 6.2 build 9200. Wine is told per program which Windows to be."""
+
+    VERSIONS = {"win81": r"Version: 6\.03\. Build: 9600\r\n", "win10": r"Version: 10\.00\. Build: [1-9]\d{4}\r\n"}
+
+    def test_the_about_box_shows_the_windows_version_the_system_runs(self):
+        for tool in ("Glimmet", "Traytool"):
+            key = f"HKCU\\Software\\Wine\\AppDefaults\\{tool}.exe"
+            self.addCleanup(rig.probe, "regdel", key)
+            for version, expected in self.VERSIONS.items():
+                with self.subTest(tool=tool, version=version):
+                    rig.probe("regset", key, "Version", version, "sz")
+                    program = start_tool(tool)
+                    program.tray_icon().right_click()
+                    menu = program.menu()
+                    menu.keys("Up", "Up", "Return")
+                    menu.window.wait_gone()
+                    box = program.window(title=f"About {tool}", visible=True)
+                    labels = sorted((c for c in box.children() if c.cls == "OrvLabel"), key=lambda c: c.top)
+                    self.assertRegex(labels[3].text(), r"\AMicrosoft Windows NT " + expected)
+                    program.kill()
+
+
 class GermanSeparatorsAboutTest(rig.RigTestCase):
     """The user locale's separators: a decimal comma and a thousands point."""
 
