@@ -284,9 +284,11 @@ class LaunchMode(rig.RigTestCase):
                 folder, folder_win = wakely_folder(self, beside)
                 run = Watch(f'"{folder_win}\\Wakely.exe"')
                 self.assertEqual(run.exit_code, 0)
-                # The watch did see Wakely's windows while it ran (its hidden splash), so no window
-                # shown for a moment slipped by unwatched.
-                self.assertIn("OrvWakelySplash", run.classes("create", "seen"), run.events)
+                # The hook saw the hidden splash created, and the look from outside saw it while it lived:
+                # the watch ran all through Wakely's run and looks every millisecond.
+                self.assertTrue(run.hooked)
+                self.assertIn("OrvWakelySplash", run.classes("create"), run.events)
+                self.assertIn("OrvWakelySplash", run.classes("seen"), run.events)
                 self.assertEqual(run.shown(), [])
                 self.assertEqual(started_tools(folder), {})
                 self.assertEqual(stored(), values)
