@@ -1,5 +1,5 @@
-// The probe's watch command: starts a program and reports every top-level window of its process as
-// the system creates, shows and hides it, until the program ends.
+// The probe's watch command: starts a program and reports each top-level window of its process as it
+// is created (a WinEvent hook) and as it is seen shown (a look every millisecond), until the program ends.
 #include <windows.h>
 
 #include <cstdio>
