@@ -19,9 +19,9 @@
 
 namespace orv {
 
-class FrmSetup : public Form, private SetupPlatform {
+class frmSetup : public Form, private SetupPlatform {
  public:
-  FrmSetup(SettingsStore& settings, HelpAccess& help);
+  frmSetup(SettingsStore& settings, HelpAccess& help);
 
  protected:
   WindowSpec Spec() override;
