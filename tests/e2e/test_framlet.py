@@ -4,6 +4,7 @@ on either window, the session's end) saving the five keys."""
 
 import time
 import unittest
+import uuid
 
 import rig
 
@@ -12,6 +13,11 @@ TWIPS = 15  # twips per pixel at the rig's 96 dpi
 RUNNING_TITLE = "Framlet already running"
 RUNNING_TEXT = ("A copy of Framlet is already running.  You should see the icon in the Taskbar Tray.\r\n\r\n"
                 "Use this icon for your Framlet operations.")
+EXPLORER_TEXT = ("This program was designed to utilize the Taskbar tray of the Windows 95 or Windows NT 4.0 Operating "
+                 "systems, and requires that the Explorer shell be present to operate.\r\n\r\nThe Explorer shell is "
+                 "not currently running and Framlet can not run with a shell replacement Explorer.  This program can "
+                 "not initialize properly without this shell and will automatically close when you click the OK "
+                 "button.")
 TIPS = {"Idle": "Click to Take Framlet", "Armed": "Click to Cancel Framlet", "Holding": "Click to Remove Framlet"}
 FIVE_KEYS = ("Zoom_Factor", "Show_Zoom_Tips", "Zoom_Tip_Seconds", "Zoom_Tip_Color", "Center_On_Resize")
 # Menu positions (separators not counted).
@@ -108,6 +114,20 @@ class StartAndSecondCopy(FramletCase):
         self.assertTrue(first.running())
         self.assertEqual(rig.reg_read(SECTION, "hWnd"), handle)
         self.assertEqual(len(rig.windows(cls="OrvFramletZoom")), 1)
+
+    def test_without_the_explorer_taskbar_it_shows_its_message_and_leaves_no_trace(self):
+        # Only a program that asks before a new desktop's explorer is ready sees "no taskbar" (a Wine race
+        # that cannot be forced from outside; the host tests cover the path and the order of the checks).
+        program = rig.start("Framlet", desktop="fresh" + uuid.uuid4().hex[:8])
+        outcome = rig.wait_until(
+            lambda: (rig.message_boxes(pid=program.pid, title="Explorer not present") or [None])[0]
+            or (rig.reg_read(SECTION, "hWnd") and "passed"), 15, "the Explorer check's outcome")
+        if outcome == "passed":
+            self.skipTest("the new desktop's explorer answered before Framlet asked (Wine race)")
+        self.assertEqual(outcome.text, EXPLORER_TEXT)
+        outcome.close("Return")
+        program.wait_exit()
+        self.assertEqual(rig.reg_values(SECTION), {})
 
 
 class TrayStates(FramletCase):

@@ -221,6 +221,12 @@ class SizeLimits(ViewCase):
         small = rig.wait_until(lambda: (lambda w: w if w.width <= 49 else None)(zoom.refresh()), 5, "the shrunk window")
         self.assertIn(small.width, (48, 49))
         self.assertIn(small.height, (48, 49))
+        # The next pick gives the window the stored size again.
+        self.program.tray_icon().left_click()
+        self.zoom.wait_hidden()
+        self.take()
+        again = self.pick(640, 400)
+        self.assertEqual(again.rect, (592, 352, 688, 448))
 
 
 class Recorder:
