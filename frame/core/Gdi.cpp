@@ -13,6 +13,7 @@ class NoGdi : public GdiApi {
   int ReleaseDC(GdiWindow, GdiDc) override { return 0; }
   GdiDc BeginPaint(GdiWindow, PaintRecord&) override { return nullptr; }
   void EndPaint(GdiWindow, const PaintRecord&) override {}
+  GdiDc CreateDisplayDC() override { return nullptr; }
   GdiDc CreateCompatibleDC(GdiDc) override { return nullptr; }
   GdiBitmap CreateCompatibleBitmap(GdiDc, int, int) override { return nullptr; }
   GdiObject SelectObject(GdiDc, GdiObject) override { return nullptr; }

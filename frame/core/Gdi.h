@@ -42,6 +42,7 @@ class GdiApi {
   virtual GdiDc BeginPaint(GdiWindow window, PaintRecord& paint) = 0;
   virtual void EndPaint(GdiWindow window, const PaintRecord& paint) = 0;
 
+  virtual GdiDc CreateDisplayDC() = 0;  // the whole display, as GetDC(nullptr) sees it, kept until DeleteDC
   virtual GdiDc CreateCompatibleDC(GdiDc dc) = 0;
   virtual GdiBitmap CreateCompatibleBitmap(GdiDc dc, int width, int height) = 0;
   virtual GdiObject SelectObject(GdiDc dc, GdiObject object) = 0;  // the object it replaced

@@ -26,6 +26,7 @@ class Win32Gdi : public GdiApi {
   void EndPaint(GdiWindow window, const PaintRecord& paint) override {
     ::EndPaint(window, std::launder(reinterpret_cast<const PAINTSTRUCT*>(paint.system)));
   }
+  GdiDc CreateDisplayDC() override { return ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr); }
   GdiDc CreateCompatibleDC(GdiDc dc) override { return ::CreateCompatibleDC(dc); }
   GdiBitmap CreateCompatibleBitmap(GdiDc dc, int width, int height) override {
     return ::CreateCompatibleBitmap(dc, width, height);

@@ -41,4 +41,15 @@ void PaintViewFromScreen(GdiWindow view, GdiDc corner, const ViewPlan& plan) {
   DrawRequests(screen ? screen->get() : nullptr, target.get(), corner, plan);
 }
 
+void ViewPainter::Paint(GdiWindow view, GdiDc corner, const ViewPlan& plan) {
+  if (!view || plan.size() == 0) return;
+  if (CopiesFromScreen(plan) && !m_display) m_display.reset(Gdi().CreateDisplayDC());
+  if (CopiesFromScreen(plan) && !m_display) {
+    PaintViewFromScreen(view, corner, plan);
+    return;
+  }
+  ScopedGetDc target(view);
+  if (target.get()) DrawRequests(m_display.get(), target.get(), corner, plan);
+}
+
 }  // namespace orv

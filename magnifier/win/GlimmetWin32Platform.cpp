@@ -32,7 +32,10 @@ TwipsBox GlimmetWin32Platform::WatchWindowTwips() {
 }
 void GlimmetWin32Platform::MoveWatchWindow(const TwipsBox& b) { m_watch.MoveTwips(b.left, b.top, b.width, b.height); }
 void GlimmetWin32Platform::ShowWatchWindow() { m_watch.ShowModeless(); }
-void GlimmetWin32Platform::HideWatchWindow() { m_watch.Hide(); }
+void GlimmetWin32Platform::HideWatchWindow() {
+  m_watch.Hide();
+  m_painter.ReleaseScreen();  // asleep, the program holds nothing of the screen
+}
 void GlimmetWin32Platform::SetTopmost() { orv::SetTopmost(m_watch.Hwnd()); }
 void GlimmetWin32Platform::SetRingColor() { m_watch.SetBackColor(SystemColor(COLOR_ACTIVEBORDER)); }
 SizePx GlimmetWin32Platform::ClientSize() { return {m_watch.ClientWidth(), m_watch.ClientHeight()}; }
@@ -42,7 +45,7 @@ void GlimmetWin32Platform::SetPictureRegion(const EllipseBox& box) { SetElliptic
 void GlimmetWin32Platform::SetWindowRegion(const EllipseBox& box) { SetEllipticRegion(m_watch.Hwnd(), box); }
 
 void GlimmetWin32Platform::PaintView(const ViewPlan& plan) {
-  PaintViewFromScreen(m_watch.picScreen.Hwnd(), m_main.CornerDc(), plan);
+  m_painter.Paint(m_watch.picScreen.Hwnd(), m_main.CornerDc(), plan);
 }
 
 void GlimmetWin32Platform::SetTimerEnabled(bool enabled) { m_watch.Timer1.SetEnabled(enabled); }

@@ -37,10 +37,19 @@ class GdiGlimmetPlatform : public FakeGlimmetPlatform {
   }
   void PaintView(const ViewPlan& plan) override {
     FakeGlimmetPlatform::PaintView(plan);
-    PaintViewFromScreen(m_view, m_corner.Dc(), plan);
+    m_painter.Paint(m_view, m_corner.Dc(), plan);
+  }
+  void HideWatchWindow() override {
+    FakeGlimmetPlatform::HideWatchWindow();
+    m_painter.ReleaseScreen();
+  }
+  void ScreenChanged() override {
+    FakeGlimmetPlatform::ScreenChanged();
+    m_painter.ReleaseScreen();
   }
   // The program's end: the persistent image goes with its picture box, the regions with their windows.
   void DestroyWindows() {
+    m_painter.ReleaseScreen();
     m_corner.Reset();
     m_gdi.DestroyWindow(m_view);
     m_gdi.DestroyWindow(m_watch);
@@ -51,6 +60,7 @@ class GdiGlimmetPlatform : public FakeGlimmetPlatform {
   RecordingGdi& m_gdi;
   GdiWindow m_watch, m_view, m_menuHost;
   MemoryCanvas m_corner;
+  ViewPainter m_painter;
 };
 
 size_t CountStarting(const std::vector<std::string>& log, const std::string& prefix) {
@@ -84,6 +94,12 @@ TEST(GlimmetGdiSession, EveryObjectMadeIsDeletedOnceAndEveryDcGivenBack) {
   platform.cursor = {900, 500};
   glimmet.Timer1_Timer();
   gdi.failGetDc.clear();
+  platform.screenPixels = {1024, 768};  // a projector plugged in
+  glimmet.DisplayChanged();
+  gdi.failCreateDisplayDc = true;  // a paint that has to take the screen's DC itself
+  platform.cursor = {500, 500};
+  glimmet.Timer1_Timer();
+  gdi.failCreateDisplayDc = false;
   glimmet.TrayIconClick();  // sleep
   glimmet.TrayIconClick();  // watch again
   platform.cursor = {1279, 799};
@@ -103,6 +119,7 @@ TEST(GlimmetGdiSession, EveryObjectMadeIsDeletedOnceAndEveryDcGivenBack) {
   EXPECT_GE(CountStarting(gdi.log, "PatBlt"), 3u);
   EXPECT_GE(CountStarting(gdi.log, "BitBlt"), 1u);
   EXPECT_EQ(CountStarting(gdi.log, "GetDC"), CountStarting(gdi.log, "ReleaseDC") + 1);  // the view's that failed
+  EXPECT_EQ(CountStarting(gdi.log, "CreateDisplayDC -> display"), 3u);  // watching, after the change, watching again
 }
 
 }  // namespace

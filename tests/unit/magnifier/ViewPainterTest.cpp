@@ -84,5 +84,46 @@ TEST(PaintViewFromScreen, WithoutTheCornerPictureTheRestIsStillDrawn) {
   EXPECT_TRUE(gdi.problems.empty());
 }
 
+TEST(ViewPainter, KeepsOneDisplayDcAcrossPaintsUntilReleased) {
+  RecordingGdi gdi;
+  const GdiWindow view = gdi.Window("view");
+  gdi.log.clear();
+  {
+    ViewPainter painter;
+    painter.Paint(view, nullptr, Plan({kBlack}));  // black needs no screen: nothing made
+    painter.Paint(view, nullptr, Plan({kCopy}));
+    painter.Paint(view, nullptr, Plan({kCopy}));
+    EXPECT_EQ(gdi.log, (Log{"GetDC view -> dc2", "PatBlt dc2 (0,0,30,140) BLACKNESS", "ReleaseDC view dc2",
+                            "CreateDisplayDC -> display3", "GetDC view -> dc4",
+                            "StretchBlt dc4 (0,0,140,140) <- display3 (600,365,70,70) SRCCOPY", "ReleaseDC view dc4",
+                            "GetDC view -> dc5", "StretchBlt dc5 (0,0,140,140) <- display3 (600,365,70,70) SRCCOPY",
+                            "ReleaseDC view dc5"}));
+    EXPECT_EQ(gdi.Held(), (Log{"display3"}));
+    gdi.log.clear();
+    painter.ReleaseScreen();
+    EXPECT_EQ(gdi.log, (Log{"DeleteDC display3"}));
+    gdi.failGetDc = {"view"};
+    painter.Paint(view, nullptr, Plan({kCopy}));  // made again; the view's DC fails
+    gdi.failGetDc.clear();
+  }
+  EXPECT_TRUE(gdi.problems.empty()) << gdi.problems.front();
+  EXPECT_TRUE(gdi.Held().empty());  // the painter's end gives the display DC back
+}
+
+TEST(ViewPainter, WithoutADisplayDcEachPaintTakesTheScreensAndGivesItBack) {
+  RecordingGdi gdi;
+  const GdiWindow view = gdi.Window("view");
+  gdi.failCreateDisplayDc = true;
+  gdi.log.clear();
+  ViewPainter painter;
+  painter.Paint(view, nullptr, Plan({kCopy}));
+  EXPECT_EQ(gdi.log, (Log{"CreateDisplayDC -> 0", "GetDC screen -> dc2", "GetDC view -> dc3",
+                          "StretchBlt dc3 (0,0,140,140) <- dc2 (600,365,70,70) SRCCOPY", "ReleaseDC view dc3",
+                          "ReleaseDC screen dc2"}));
+  painter.Paint(nullptr, nullptr, Plan({kCopy}));  // no view window: nothing at all
+  EXPECT_EQ(gdi.log.size(), 6u);
+  EXPECT_TRUE(gdi.Held().empty());
+}
+
 }  // namespace
 }  // namespace orv

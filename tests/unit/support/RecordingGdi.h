@@ -24,7 +24,8 @@ class RecordingGdi : public GdiApi {
 
   // Scripted failures.
   std::set<std::string> failGetDc;  // names of windows ("screen" for the whole screen) whose GetDC fails
-  bool failCreateDc = false, failCreateBitmap = false, failSelect = false, failCreateRegion = false;
+  bool failCreateDc = false, failCreateDisplayDc = false, failCreateBitmap = false, failSelect = false,
+       failCreateRegion = false;
   bool failSetWindowRgn = false;
 
   // A window for the test to hand over, by name.
@@ -108,6 +109,13 @@ class RecordingGdi : public GdiApi {
       }
     }
     Problem("EndPaint of " + Name(window) + " without BeginPaint");
+  }
+  GdiDc CreateDisplayDC() override {
+    if (failCreateDisplayDc) return Logged(nullptr, "CreateDisplayDC");
+    const uintptr_t dc = Next("display");
+    m_memoryDcs.insert(dc);
+    m_selected[dc] = kStockBitmap;
+    return Logged(reinterpret_cast<GdiDc>(dc), "CreateDisplayDC");
   }
   GdiDc CreateCompatibleDC(GdiDc dc) override {
     if (failCreateDc) return Logged(nullptr, "CreateCompatibleDC " + Name(dc));
@@ -237,7 +245,7 @@ class RecordingGdi : public GdiApi {
   uintptr_t m_next = kFirst;
   std::map<uintptr_t, std::string> m_names{{kStockBitmap, "stock bitmap"}};
   std::map<uintptr_t, std::string> m_taken;       // DC from GetDC or BeginPaint -> whose
-  std::set<uintptr_t> m_memoryDcs;                // from CreateCompatibleDC, not yet deleted
+  std::set<uintptr_t> m_memoryDcs;                // from CreateCompatibleDC or CreateDisplayDC, not yet deleted
   std::map<uintptr_t, uintptr_t> m_selected;      // live DC -> the bitmap in it
   std::map<uintptr_t, char> m_objects;            // every object created, 'b'itmap or 'r'egion
   std::map<uintptr_t, int> m_deleted;             // object -> times deleted
