@@ -38,9 +38,10 @@ class TrayMenuAndIcon(GlimmetCase):
         width, bold = self.first_item(program)
         self.assertTrue(bold, f"{caption} is not the bold default item")
         expected = {text: menu_text_width(text, True) for text in ("Watch", "Sleep")}
-        other = next(t for t in expected if t != caption)
-        # Ink is the text's extent less its side bearings: nearer the caption's width than the other's.
-        self.assertLess(abs(width - expected[caption]), abs(width - expected[other]), (width, expected))
+        # The ink is the text's extent less its side bearings, about a pixel at each end: "Watch" and
+        # "Sleep" differ by five pixels in the bold menu font here.
+        ink = {text: extent - 2 for text, extent in expected.items()}
+        self.assertLessEqual(abs(width - ink[caption]), 1, (caption, width, ink))
 
     def test_caption_and_icon_switch_between_watch_and_sleep(self):
         program, watch = self.start_glimmet()
@@ -82,6 +83,8 @@ class CloseFromTheWatchWindow(GlimmetCase):
 
 
 class StartedMinimised(GlimmetCase):
+    # Wine does not give a first ShowWindow(SW_SHOWNORMAL) the starter's show state as Windows does, so
+    # this shows the result a user sees; the rule itself only Windows would break.
     def test_started_as_wakely_starts_it_the_first_watch_shows_the_window_normal(self):
         program = rig.start("Glimmet", show=SW_SHOWMINIMIZED)
         watch = program.window(cls="OrvGlimmetWatch")
