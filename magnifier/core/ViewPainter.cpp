@@ -43,8 +43,9 @@ void PaintViewFromScreen(GdiWindow view, GdiDc corner, const ViewPlan& plan) {
 
 void ViewPainter::Paint(GdiWindow view, GdiDc corner, const ViewPlan& plan) {
   if (!view || plan.size() == 0) return;
-  if (CopiesFromScreen(plan) && !m_display) m_display.reset(Gdi().CreateDisplayDC());
-  if (CopiesFromScreen(plan) && !m_display) {
+  const bool copies = CopiesFromScreen(plan);
+  if (copies && !m_display) m_display.reset(Gdi().CreateDisplayDC());
+  if (copies && !m_display) {
     PaintViewFromScreen(view, corner, plan);
     return;
   }
