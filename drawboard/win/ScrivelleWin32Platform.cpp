@@ -1,0 +1,65 @@
+// Each request of Scrivelle's core as the Win32 calls that carry it out.
+#include "drawboard/win/ScrivelleWin32Platform.h"
+
+#include "drawboard/win/MenuPictureMaker.h"
+#include "frame/core/NumberText.h"
+#include "frame/win/Win32Platform.h"
+
+namespace orv {
+
+uint32_t ScrivelleWin32Platform::IconHandle(ScrivelleIcon icon) { return HandleValue(m_main.IconFor(icon)); }
+
+std::optional<std::vector<uint8_t>> ScrivelleWin32Platform::ReadMenuFontValue() {
+  HKEY opened = nullptr;
+  // Access 0x3F, as the record's reader has always asked for it.
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", 0, 0x3F, &opened) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  UniqueRegKey key(opened);
+  DWORD type = REG_BINARY, size = 0;
+  if (RegQueryValueExA(key.get(), "MenuFont", nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
+  std::vector<uint8_t> bytes(size);
+  if (size > 0 && RegQueryValueExA(key.get(), "MenuFont", nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+MenuFontChoice ScrivelleWin32Platform::DefaultMenuFont() { return SystemMenuFont(); }
+
+SizePx ScrivelleWin32Platform::MeasureText(const MenuFontChoice& font, std::string_view text) {
+  return MeasureMenuText(font, text);
+}
+
+uint32_t ScrivelleWin32Platform::MakeTextPicture(const MenuFontChoice& font, SizePx size, uint32_t back,
+                                                 std::string_view text, uint32_t textColor) {
+  return HandleValue(MakeTextBitmap(font, size, back, text, textColor));
+}
+
+uint32_t ScrivelleWin32Platform::MakeBarPicture(SizePx size, uint32_t back, const RectPx& bar, uint32_t barColor) {
+  return HandleValue(MakeBarBitmap(size, back, bar, barColor));
+}
+
+void ScrivelleWin32Platform::DeleteBitmap(uint32_t bitmap) { DeleteObject(HandleFrom<HBITMAP>(bitmap)); }
+
+void ScrivelleWin32Platform::DrawLine(PointPx from, PointPx to, uint32_t color, PenMode mode) {
+  m_surface.Drawing.SetDrawMode(static_cast<int>(mode));
+  m_surface.Drawing.Line(from, to, color);
+}
+
+void ScrivelleWin32Platform::DrawBox(PointPx p, PointPx q, uint32_t color, PenMode mode) {
+  m_surface.Drawing.SetDrawMode(static_cast<int>(mode));
+  m_surface.Drawing.Box(p, q, color);
+}
+
+void ScrivelleWin32Platform::DrawCircle(PointPx centre, double radius, uint32_t color, PenMode mode) {
+  m_surface.Drawing.SetDrawMode(static_cast<int>(mode));
+  m_surface.Drawing.Circle(centre, static_cast<int>(RoundHalfEven(radius)), color);
+}
+
+void ScrivelleWin32Platform::FillArrowHead(const ArrowHead& head, uint32_t color) {
+  m_surface.Drawing.FillPolygon(head.data(), head.size(), color);
+}
+
+}  // namespace orv

@@ -1,0 +1,42 @@
+// Scrivelle's platform on Win32: the frame's requests, and the surface's and menu pictures' carried
+// out on its windows.
+#pragma once
+#include <windows.h>
+
+#include "drawboard/core/ScrivellePlatform.h"
+#include "drawboard/win/frmMain.h"
+#include "drawboard/win/frmScrivelle.h"
+#include "frame/win/Win32TrayTool.h"
+
+namespace orv {
+
+class ScrivelleWin32Platform : public ScrivellePlatform, public Win32TrayToolPlatform {
+ public:
+  ScrivelleWin32Platform(frmMain& main, frmScrivelle& surface)
+      : Win32TrayToolPlatform("Scrivelle", main, main), m_main(main), m_surface(surface) {}
+
+  uint32_t IconHandle(ScrivelleIcon icon) override;
+  uint32_t GetSysColor(int index) override { return ::GetSysColor(index); }
+  void CaptureScreen() override { m_surface.CaptureScreen(); }
+  void HideSurface() override { m_surface.Hide(); }
+
+  std::optional<std::vector<uint8_t>> ReadMenuFontValue() override;
+  MenuFontChoice DefaultMenuFont() override;
+  SizePx MeasureText(const MenuFontChoice& font, std::string_view text) override;
+  uint32_t MakeTextPicture(const MenuFontChoice& font, SizePx size, uint32_t back, std::string_view text,
+                           uint32_t textColor) override;
+  uint32_t MakeBarPicture(SizePx size, uint32_t back, const RectPx& bar, uint32_t barColor) override;
+  void DeleteBitmap(uint32_t bitmap) override;
+
+  void SetPenWidth(int width) override { m_surface.Drawing.SetDrawWidth(width); }
+  void DrawLine(PointPx from, PointPx to, uint32_t color, PenMode mode) override;
+  void DrawBox(PointPx p, PointPx q, uint32_t color, PenMode mode) override;
+  void DrawCircle(PointPx centre, double radius, uint32_t color, PenMode mode) override;
+  void FillArrowHead(const ArrowHead& head, uint32_t color) override;
+
+ private:
+  frmMain& m_main;
+  frmScrivelle& m_surface;
+};
+
+}  // namespace orv
