@@ -9,6 +9,8 @@ namespace orv {
 
 uint32_t ScrivelleWin32Platform::IconHandle(ScrivelleIcon icon) { return HandleValue(m_main.IconFor(icon)); }
 
+void ScrivelleWin32Platform::CaptureScreen() { m_surface.CaptureScreen(); }
+
 std::optional<std::vector<uint8_t>> ScrivelleWin32Platform::ReadMenuFontValue() {
   HKEY opened = nullptr;
   // Access 0x3F, as the record's reader has always asked for it.

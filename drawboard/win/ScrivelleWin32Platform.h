@@ -17,7 +17,7 @@ class ScrivelleWin32Platform : public ScrivellePlatform, public Win32TrayToolPla
 
   uint32_t IconHandle(ScrivelleIcon icon) override;
   uint32_t GetSysColor(int index) override { return ::GetSysColor(index); }
-  void CaptureScreen() override { m_surface.CaptureScreen(); }
+  void CaptureScreen() override;
   void HideSurface() override { m_surface.Hide(); }
 
   std::optional<std::vector<uint8_t>> ReadMenuFontValue() override;

@@ -22,6 +22,7 @@ void frmScrivelle::Form_Load() {
 
 void frmScrivelle::CaptureScreen() {
   if (!Loaded()) Load();
+  m_refocus = true;
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   MovePixels(0, 0, width, height);
   Surface::CaptureScreen();
@@ -37,6 +38,14 @@ void frmScrivelle::Form_KeyDown(int keyCode, int shift) { m_core->Surface().Form
 void frmScrivelle::Form_KeyUp(int keyCode, int shift) { m_core->Surface().Form_KeyUp(keyCode, shift); }
 
 LRESULT frmScrivelle::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Wine moves its X keyboard focus to a window shown again only with the time of an input event the
+  // program has seen: the first move or press on the surface takes the focus again, so its keys arrive.
+  if (m_refocus && (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+                    message == WM_MBUTTONDOWN)) {
+    m_refocus = false;
+    SetFocus(nullptr);
+    SetFocus(Hwnd());
+  }
   // Keys held with Alt come as system keys; they act as the plain keys do. Alt+F4 stays the
   // system's close, which the frame routes to the program's one close path.
   if ((message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) && wParam != VK_F4) {

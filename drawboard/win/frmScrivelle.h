@@ -32,6 +32,7 @@ class frmScrivelle : public Form {
   Scrivelle* m_core = nullptr;
   UniqueIcon m_programIcon;
   UniqueCursor m_pencil;
+  bool m_refocus = false;
 };
 
 }  // namespace orv
