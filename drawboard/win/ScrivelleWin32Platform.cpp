@@ -2,7 +2,6 @@
 #include "drawboard/win/ScrivelleWin32Platform.h"
 
 #include "drawboard/win/MenuPictureMaker.h"
-#include "frame/core/NumberText.h"
 #include "frame/win/Win32Platform.h"
 
 namespace orv {
@@ -44,24 +43,5 @@ uint32_t ScrivelleWin32Platform::MakeBarPicture(SizePx size, uint32_t back, cons
 }
 
 void ScrivelleWin32Platform::DeleteBitmap(uint32_t bitmap) { DeleteObject(HandleFrom<HBITMAP>(bitmap)); }
-
-void ScrivelleWin32Platform::DrawLine(PointPx from, PointPx to, uint32_t color, PenMode mode) {
-  m_surface.Drawing.SetDrawMode(static_cast<int>(mode));
-  m_surface.Drawing.Line(from, to, color);
-}
-
-void ScrivelleWin32Platform::DrawBox(PointPx p, PointPx q, uint32_t color, PenMode mode) {
-  m_surface.Drawing.SetDrawMode(static_cast<int>(mode));
-  m_surface.Drawing.Box(p, q, color);
-}
-
-void ScrivelleWin32Platform::DrawCircle(PointPx centre, double radius, uint32_t color, PenMode mode) {
-  m_surface.Drawing.SetDrawMode(static_cast<int>(mode));
-  m_surface.Drawing.Circle(centre, static_cast<int>(RoundHalfEven(radius)), color);
-}
-
-void ScrivelleWin32Platform::FillArrowHead(const ArrowHead& head, uint32_t color) {
-  m_surface.Drawing.FillPolygon(head.data(), head.size(), color);
-}
 
 }  // namespace orv

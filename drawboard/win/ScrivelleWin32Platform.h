@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "drawboard/core/ScrivellePlatform.h"
+#include "drawboard/win/SurfaceCanvas.h"
 #include "drawboard/win/frmMain.h"
 #include "drawboard/win/frmScrivelle.h"
 #include "frame/win/Win32TrayTool.h"
@@ -28,15 +29,16 @@ class ScrivelleWin32Platform : public ScrivellePlatform, public Win32TrayToolPla
   uint32_t MakeBarPicture(SizePx size, uint32_t back, const RectPx& bar, uint32_t barColor) override;
   void DeleteBitmap(uint32_t bitmap) override;
 
-  void SetPenWidth(int width) override { m_surface.Drawing.SetDrawWidth(width); }
-  void DrawLine(PointPx from, PointPx to, uint32_t color, PenMode mode) override;
-  void DrawBox(PointPx p, PointPx q, uint32_t color, PenMode mode) override;
-  void DrawCircle(PointPx centre, double radius, uint32_t color, PenMode mode) override;
-  void FillArrowHead(const ArrowHead& head, uint32_t color) override;
+  void SetPenWidth(int width) override { m_canvas.SetPenWidth(width); }
+  void DrawLine(PointPx from, PointPx to, uint32_t c, PenMode m) override { m_canvas.DrawLine(from, to, c, m); }
+  void DrawBox(PointPx p, PointPx q, uint32_t c, PenMode m) override { m_canvas.DrawBox(p, q, c, m); }
+  void DrawCircle(PointPx centre, double r, uint32_t c, PenMode m) override { m_canvas.DrawCircle(centre, r, c, m); }
+  void FillArrowHead(const ArrowHead& head, uint32_t c) override { m_canvas.FillArrowHead(head, c); }
 
  private:
   frmMain& m_main;
   frmScrivelle& m_surface;
+  SurfaceCanvas m_canvas{m_surface.Drawing};
 };
 
 }  // namespace orv
