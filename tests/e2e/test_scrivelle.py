@@ -2,6 +2,7 @@
 the keys, ending drawing, the menu pictures, the colour watch and every close."""
 
 import unittest
+import uuid
 
 import rig
 
@@ -13,6 +14,11 @@ PATTERN_RGB = (128, 128, 128)
 RUNNING_TITLE = "Scrivelle already running"
 RUNNING_TEXT = ("A copy of Scrivelle is already running.  You should see the icon in the Taskbar Tray.\r\n\r\n"
                 "Use this icon for your Scrivelle operations.")
+EXPLORER_TEXT = ("This program was designed to utilize the Taskbar tray of the Windows 95 or Windows NT 4.0 Operating "
+                 "systems, and requires that the Explorer shell be present to operate.\r\n\r\nThe Explorer shell is "
+                 "not currently running and Scrivelle can not run with a shell replacement.  This program can not "
+                 "initialize properly without the Explorer shell and will automatically close when you click the OK "
+                 "button.")
 AUTOHIDE_TITLE = 'Taskbar is set to "Autohide"'
 AUTOHIDE_TEXT = ('Although the "AutoHide" feature of the Taskbar can be convenient, it will make it slightly more '
                  "difficult to access the Orvanta, especially Scrivelle.\r\n\r\nYou may want to consider leaving the "
@@ -132,6 +138,20 @@ class StartAndClose(ScrivelleCase):
         loud.wait_exit(10)
         self.assertTrue(first.running())
         self.assertEqual(rig.reg_read(SECTION, "hWnd"), handle)
+
+    def test_without_the_explorer_taskbar_it_shows_its_message_and_leaves_no_trace(self):
+        # Only a program that asks before a new desktop's explorer is ready sees "no taskbar" (a Wine race
+        # that cannot be forced from outside; the host tests cover the path itself).
+        program = rig.start("Scrivelle", desktop="fresh" + uuid.uuid4().hex[:8])
+        outcome = rig.wait_until(
+            lambda: (rig.message_boxes(pid=program.pid, title="Explorer not present") or [None])[0]
+            or (rig.reg_read(SECTION, "hWnd") and "passed"), 15, "the Explorer check's outcome")
+        if outcome == "passed":
+            self.skipTest("the new desktop's explorer answered before Scrivelle asked (Wine race)")
+        self.assertEqual(outcome.text, EXPLORER_TEXT)
+        outcome.close("Return")
+        program.wait_exit()
+        self.assertEqual(rig.reg_values(SECTION), {})
 
     def test_auto_hide_advice_shows_at_the_first_two_starts_only(self):
         if not rig.appbar()[-1] & 1:

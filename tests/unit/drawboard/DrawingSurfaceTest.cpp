@@ -248,6 +248,28 @@ TEST(FigureStates, APressOfTheOtherButtonWhileAFigureIsUpIsIgnored) {
   EXPECT_EQ(rig.Flags(), "P--- copy");
 }
 
+TEST(FigureStates, TheThousandthFigureAsksForWhatTheFirstDid) {
+  // Nothing drawn is kept: every stroke, line with its head and rubber rectangle costs the same
+  // requests however many came before.
+  SurfaceRig rig;
+  auto figures = [&] {
+    rig.s.Form_MouseDown(kLeftButton, kNone, 10, 10);
+    for (int i = 1; i <= 5; ++i) rig.s.Form_MouseMove(kLeftButton, kNone, 10 + i, 10);
+    rig.s.Form_MouseUp(kLeftButton, kNone, 15, 10);
+    rig.s.Form_MouseDown(kLeftButton, kShift, 20, 20);
+    rig.s.Form_MouseMove(kLeftButton, kShift, 60, 20);
+    rig.s.Form_MouseUp(kLeftButton, kShift, 60, 20);
+    rig.s.Form_MouseDown(kRightButton, kNone, 30, 30);
+    rig.s.Form_MouseMove(kRightButton, kNone, 50, 50);
+    rig.s.Form_MouseUp(kRightButton, kNone, 50, 50);
+    return rig.Take();
+  };
+  const Log first = figures();
+  for (int i = 2; i < 1000; ++i) figures();
+  EXPECT_EQ(figures(), first);
+  EXPECT_EQ(rig.Flags(), "---- copy");
+}
+
 TEST(SurfaceKeys, EachKeyOfTheTable) {
   SurfaceRig rig;
   rig.s.Form_KeyDown(kKeyA, kNone);
