@@ -5,6 +5,7 @@ import unittest
 import uuid
 
 import rig
+from test_about import AboutBoxCases
 
 SECTION = "Scrivelle"
 SURFACE = "OrvScrivelleSurface"
@@ -142,6 +143,7 @@ class StartAndClose(ScrivelleCase):
     def test_without_the_explorer_taskbar_it_shows_its_message_and_leaves_no_trace(self):
         # Only a program that asks before a new desktop's explorer is ready sees "no taskbar" (a Wine race
         # that cannot be forced from outside; the host tests cover the path itself).
+        rig.reg_write("General", "AutoHide_Warn", "2")
         program = rig.start("Scrivelle", desktop="fresh" + uuid.uuid4().hex[:8])
         outcome = rig.wait_until(
             lambda: (rig.message_boxes(pid=program.pid, title="Explorer not present") or [None])[0]
@@ -151,7 +153,7 @@ class StartAndClose(ScrivelleCase):
         self.assertEqual(outcome.text, EXPLORER_TEXT)
         outcome.close("Return")
         program.wait_exit()
-        self.assertEqual(rig.reg_values(SECTION), {})
+        self.assertEqual(rig.reg_values(SECTION), {}, "no setting, not even hWnd")
 
     def test_auto_hide_advice_shows_at_the_first_two_starts_only(self):
         if not rig.appbar()[-1] & 1:
@@ -318,6 +320,22 @@ class ColourWatch(ScrivelleCase):
         self.assertEqual(program.wait_exit(10), 0)
         self.assertEqual((rig.reg_read(SECTION, "Color"), rig.reg_read(SECTION, "Line_Width")), ("5", "2"))
         self.assertFalse(program.has_tray_icon())
+
+
+class ScrivelleAboutTest(AboutBoxCases, rig.RigTestCase):
+    """The frame's About box cases, on Scrivelle."""
+
+    tool = "Scrivelle"
+    version_text = "2.01.0009"
+    legal_notice = "Copyright \u00a9 2026 Orvanta. All rights reserved."
+
+    def prepare(self):
+        rig.reg_write(SECTION, "Give_Intro", "0")
+        rig.reg_write("General", "AutoHide_Warn", "2")
+
+    def main_action_done(self, before):
+        # Drawing: the surface shows.
+        self.program.window(cls=SURFACE, visible=True, timeout=5)
 
 
 if __name__ == "__main__":
