@@ -56,6 +56,7 @@ LRESULT frmScrivelle::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     return 0;
   }
+  if (message == WM_SYSCHAR) return 0;  // no menu to open, and no beep for the keys handled above
   return Form::HandleMessage(message, wParam, lParam);
 }
 

@@ -97,6 +97,15 @@ class StartAndClose(ScrivelleCase):
         values = rig.reg_values(SECTION)
         self.assertEqual((values["Color"], values["Line_Width"], values["Secondary_Tool"], values["hWnd"]),
                          ("2", "3", "2", "0"))
+
+    def test_letter_and_digit_keys_act_with_alt_held_too(self):
+        program = self.start_scrivelle()
+        surface = self.start_drawing(program)
+        rig.send_keys(surface, "alt+m", "alt+6", "ctrl+r", "shift+c")
+        self.assertTrue(surface.refresh().visible)
+        self.close_by_menu(program)
+        values = rig.reg_values(SECTION)
+        self.assertEqual((values["Color"], values["Line_Width"], values["Secondary_Tool"]), ("8", "6", "2"))
         self.assertEqual(rig.windows(cls=SURFACE), [])
 
     def test_alt_f4_on_the_surface_ends_the_program_through_close(self):
