@@ -180,11 +180,26 @@ class StartAndClose(ScrivelleCase):
         self.assertEqual(rig.message_boxes(pid=program.pid), [])
         self.assertEqual(rig.reg_read("General", "AutoHide_Warn"), "2")
 
-    def test_first_start_asks_for_the_introduction_once(self):
+    def test_first_start_opens_the_introduction_in_its_window_type_once(self):
+        if not (rig.DIST / "ORVKIT.HLP").exists():
+            self.skipTest("ORVKIT.HLP is not built")
         program = self.start_scrivelle(intro_seen=False)
         rig.wait_until(lambda: rig.reg_read(SECTION, "Give_Intro") == "0", 10, "Give_Intro written 0")
+        # Wine's viewer takes the window type for part of the file name and says so in a box titled
+        # ERROR: that box shows the call asked for topic 920's file with ">HlpWnd02" after it.
+        welcome = rig.wait_until(lambda: (rig.message_boxes(title="ERROR") or rig.windows(title="Welcome to Scrivelle",
+                                                                                        visible=True) or [None])[0],
+                                 30, "the introduction or the viewer's box")
+        if isinstance(welcome, rig.MessageBox):
+            self.assertIn("ORVKIT.HLP>HLPWND02", welcome.text.upper())
+            welcome.close("Escape")
         self.assertTrue(program.running())
         self.assertTrue(program.has_tray_icon())
+        self.close_by_menu(program)
+        again = self.start_scrivelle(intro_seen=False)
+        self.assertEqual(rig.reg_read(SECTION, "Give_Intro"), "0")
+        self.assertEqual(rig.message_boxes(title="ERROR"), [])
+        self.assertTrue(again.running())
 
 
 class Freezing(ScrivelleCase):
