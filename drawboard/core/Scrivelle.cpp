@@ -110,6 +110,16 @@ void Scrivelle::OtherMessage(uint32_t msg, uint32_t /*wParam*/, uintptr_t /*lPar
   Close();
 }
 
+void Scrivelle::mnuDraw_Click() {
+  // The screen about to be frozen still shows the menu that was chosen from.
+  if (!m_pen.IsDrawing) {
+    m_platform.LetMenuGo();
+    // A tray click served meanwhile may have started drawing already.
+    if (m_pen.IsDrawing || Closing()) return;
+  }
+  TrayIconClick();
+}
+
 void Scrivelle::mnuWIdth_Click(int index) {
   m_pen.SetWidth(index);
   m_platform.SetPenWidth(index);

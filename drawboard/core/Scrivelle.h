@@ -25,7 +25,7 @@ class Scrivelle : public TrayTool {
   DrawingSurface& Surface() { return m_surface; }
 
   // frmMain's menu; About and Close are the frame's.
-  void mnuDraw_Click() { TrayIconClick(); }
+  void mnuDraw_Click();
   void mnuWIdth_Click(int index);
   void mnuColor_Click(int index);
   void mnuArrowHead_Click() { m_pen.ToggleArrowHeads(); }

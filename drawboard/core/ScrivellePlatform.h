@@ -25,6 +25,9 @@ class ScrivellePlatform : public virtual TrayToolPlatform, public ScrivelleCanva
   // The surface sized to the screen at (0, 0), the desktop copied into its image while it is hidden,
   // then shown and active.
   virtual void CaptureScreen() = 0;
+  // Lets the windows under a just-closed pop-up menu repaint, so that a capture does not freeze the
+  // menu into the picture.
+  virtual void LetMenuGo() = 0;
   virtual void HideSurface() = 0;
 
   // HKCU "Control Panel\Desktop\WindowMetrics" value "MenuFont", whole; nothing when missing.

@@ -2,6 +2,7 @@
 #include "drawboard/win/ScrivelleWin32Platform.h"
 
 #include "drawboard/win/MenuPictureMaker.h"
+#include "frame/win/Program.h"
 #include "frame/win/Win32Platform.h"
 
 namespace orv {
@@ -9,6 +10,17 @@ namespace orv {
 uint32_t ScrivelleWin32Platform::IconHandle(ScrivelleIcon icon) { return HandleValue(m_main.IconFor(icon)); }
 
 void ScrivelleWin32Platform::CaptureScreen() { m_surface.CaptureScreen(); }
+
+void ScrivelleWin32Platform::LetMenuGo() {
+  // The windows under the menu belong to other programs, which repaint in their own time: messages
+  // keep running here meanwhile.
+  constexpr DWORD kSettleMs = 250;
+  const DWORD start = GetTickCount();
+  for (DWORD waited = 0; waited < kSettleMs; waited = GetTickCount() - start) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kSettleMs - waited, QS_ALLINPUT);
+    Program::Current().DoEvents();
+  }
+}
 
 std::optional<std::vector<uint8_t>> ScrivelleWin32Platform::ReadMenuFontValue() {
   HKEY opened = nullptr;

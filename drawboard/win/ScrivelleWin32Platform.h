@@ -20,6 +20,7 @@ class ScrivelleWin32Platform : public ScrivellePlatform, public Win32TrayToolPla
   uint32_t GetSysColor(int index) override { return ::GetSysColor(index); }
   void CaptureScreen() override;
   void HideSurface() override { m_surface.Hide(); }
+  void LetMenuGo() override;
 
   std::optional<std::vector<uint8_t>> ReadMenuFontValue() override;
   MenuFontChoice DefaultMenuFont() override;

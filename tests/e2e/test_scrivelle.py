@@ -214,6 +214,24 @@ class Freezing(ScrivelleCase):
             self.wait_pixel(x, y, pattern.expected(x, y), f"the frozen pattern at {x},{y}")
         self.end_with_key(surface, "Return")
 
+    def test_start_drawing_from_the_menu_freezes_the_screen_without_the_menu(self):
+        pattern = rig.show_pattern(900, 450, 380, 330, "solid", GREY)
+        program = self.start_scrivelle()
+        program.tray_icon().right_click()
+        menu = program.menu()
+        left, top, right, bottom = menu.rect
+        menu.choose(0)  # Start Drawing
+        surface = rig.wait_until(lambda: (lambda w: w if w and w.visible else None)(self.surface(program).refresh()),
+                                 10, "the drawing surface shown")
+        pattern.close()
+        rig.wait_until(lambda: rig.pixel(1000, 500) == PATTERN_RGB, 5, "the frozen pattern after it closed")
+        shot = rig.screenshot()
+        # Below the pattern's lower edge lies the taskbar, which stays above the surface.
+        leftovers = [(x, y) for x in range(max(left, 900), right, 5) for y in range(max(top, 450), min(bottom, 778), 5)
+                     if shot.pixel(x, y) != PATTERN_RGB]
+        self.assertEqual(leftovers, [], "the menu is not in the frozen picture")
+        self.assertTrue(surface.visible)
+
     def test_a_drag_draws_in_red_at_width_4_and_the_next_start_shows_a_fresh_screen(self):
         self.grey_background()
         program = self.start_scrivelle()

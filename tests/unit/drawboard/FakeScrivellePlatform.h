@@ -2,6 +2,7 @@
 // and the menu pictures, in one log. Bitmaps are numbered from 500; each deletion is counted.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ class FakeScrivellePlatform : public ScrivellePlatform, public FakeTrayToolPlatf
   uint32_t IconHandle(ScrivelleIcon icon) override { return icon == ScrivelleIcon::Idle ? 11 : 22; }
   uint32_t GetSysColor(int index) override { return sysColors[index]; }
   void CaptureScreen() override { log.push_back("capture and show"); }
+  std::function<void()> onLetMenuGo;  // what other events run while the menu goes
+  void LetMenuGo() override {
+    log.push_back("let the menu go");
+    if (onLetMenuGo) onLetMenuGo();
+  }
   void HideSurface() override { log.push_back("hide surface"); }
 
   std::optional<std::vector<uint8_t>> ReadMenuFontValue() override {

@@ -200,6 +200,24 @@ TEST(ScrivelleTray, MainActionSwitchesBetweenIdleAndDrawing) {
   rig.ExpectInvariants("idle");
 }
 
+TEST(ScrivelleTray, StartDrawingFromTheMenuLetsTheMenuGoBeforeTheCapture) {
+  Rig rig;
+  rig.Load();
+  rig.platform.popupChoice = "mnuDraw";
+  int32_t result = 0;
+  rig.scrivelle.Msghook1_Message(0x601, 0, kWmRButtonUp, result);
+  EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopup default mnuDraw", "let the menu go",
+                             "notify 1 flags 6 icon 22 Scrivelle - Drawing", "capture and show"}));
+  rig.scrivelle.Msghook1_Message(0x601, 0, kWmRButtonUp, result);  // Erase Screen: nothing to wait for
+  EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopup default mnuDraw",
+                             "notify 1 flags 6 icon 11 Scrivelle - Idle", "hide surface"}));
+  // A tray click while the menu goes starts drawing; the menu's choice then does not end it again.
+  rig.platform.onLetMenuGo = [&] { rig.scrivelle.TrayIconClick(); };
+  rig.scrivelle.mnuDraw_Click();
+  EXPECT_TRUE(rig.scrivelle.Pen().IsDrawing);
+  rig.ExpectInvariants("a tray click while the menu goes");
+}
+
 TEST(ScrivelleTray, RightClickOpensThePopupWithStartDrawingAsDefault) {
   Rig rig;
   rig.Load();
