@@ -1,40 +1,10 @@
-// Pen figures into the persistent image: one pen per figure, selected for the call and deleted after
-// it, so that nothing made for a figure outlives it.
+// Pen figures into the persistent image, each repainting only the box it can have changed.
 #include "frame/win/ImageDrawing.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "frame/core/DrawBounds.h"
-#include "frame/win/Handles.h"
+#include "frame/core/PenFigures.h"
 
 namespace orv {
-namespace {
-
-// The pen, the null brush (outlines only) and the mode selected for one figure, all put back after.
-class PenScope {
- public:
-  PenScope(HDC dc, int width, COLORREF color, int mode)
-      : m_pen(CreatePen(PS_SOLID, width, color)),
-        m_select(dc, m_pen.get()),
-        m_brush(dc, GetStockObject(NULL_BRUSH)),
-        m_dc(dc),
-        m_oldMode(SetROP2(dc, mode)) {}
-  ~PenScope() {
-    if (m_oldMode) SetROP2(m_dc, m_oldMode);
-  }
-  PenScope(const PenScope&) = delete;
-  PenScope& operator=(const PenScope&) = delete;
-
- private:
-  UniquePen m_pen;  // deleted last, after both selections are undone
-  ScopedSelect m_select;
-  ScopedSelect m_brush;
-  HDC m_dc;
-  int m_oldMode;
-};
-
-}  // namespace
 
 void ImageDrawing::Invalidate(const EllipseBox& box) {
   const RECT area{box.left, box.top, box.right, box.bottom};
@@ -42,29 +12,19 @@ void ImageDrawing::Invalidate(const EllipseBox& box) {
 }
 
 void ImageDrawing::Line(PointPx from, PointPx to, COLORREF color) {
-  if (HDC dc = m_surface.ImageDc()) {
-    PenScope pen(dc, m_width, color, m_mode);
-    MoveToEx(dc, from.x, from.y, nullptr);
-    ::LineTo(dc, to.x, to.y);
-  }
+  if (HDC dc = m_surface.ImageDc()) DrawPenLine(dc, from, to, {m_width, color, m_mode});
   m_current = to;
   Invalidate(LineBounds(from, to, m_width));
 }
 
 void ImageDrawing::Box(PointPx p, PointPx q, COLORREF color) {
-  if (HDC dc = m_surface.ImageDc()) {
-    PenScope pen(dc, m_width, color, m_mode);
-    Rectangle(dc, std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x) + 1, std::max(p.y, q.y) + 1);
-  }
+  if (HDC dc = m_surface.ImageDc()) DrawPenBox(dc, p, q, {m_width, color, m_mode});
   m_current = q;
   Invalidate(BoxBounds(p, q, m_width));
 }
 
 void ImageDrawing::Circle(PointPx centre, int radius, COLORREF color) {
-  if (HDC dc = m_surface.ImageDc()) {
-    PenScope pen(dc, m_width, color, m_mode);
-    Ellipse(dc, centre.x - radius, centre.y - radius, centre.x + radius + 1, centre.y + radius + 1);
-  }
+  if (HDC dc = m_surface.ImageDc()) DrawPenCircle(dc, centre, radius, {m_width, color, m_mode});
   m_current = centre;
   Invalidate(CircleBounds(centre, radius, m_width));
 }
@@ -72,16 +32,7 @@ void ImageDrawing::Circle(PointPx centre, int radius, COLORREF color) {
 void ImageDrawing::FillPolygon(const PointPx* points, size_t count, COLORREF color) {
   HDC dc = m_surface.ImageDc();
   if (!dc || count == 0) return;
-  std::vector<POINT> corners;
-  for (size_t i = 0; i < count; ++i) corners.push_back({points[i].x, points[i].y});
-  // The brush is declared after the region, so it is deleted first, then the region.
-  UniqueRegion region(CreatePolygonRgn(corners.data(), static_cast<int>(corners.size()), ALTERNATE));
-  UniqueBrush brush(CreateSolidBrush(color));
-  if (region && brush) {
-    const int oldMode = SetROP2(dc, R2_COPYPEN);
-    FillRgn(dc, region.get(), brush.get());
-    if (oldMode) SetROP2(dc, oldMode);
-  }
+  FillPolygonRegion(dc, points, count, color);
   Invalidate(PolygonBounds(points, count));
 }
 
