@@ -54,6 +54,6 @@ uint32_t ScrivelleWin32Platform::MakeBarPicture(SizePx size, uint32_t back, cons
   return HandleValue(MakeBarBitmap(size, back, bar, barColor));
 }
 
-void ScrivelleWin32Platform::DeleteBitmap(uint32_t bitmap) { DeleteObject(HandleFrom<HBITMAP>(bitmap)); }
+void ScrivelleWin32Platform::DeleteBitmap(uint32_t bitmap) { Gdi().DeleteObject(HandleFrom<HBITMAP>(bitmap)); }
 
 }  // namespace orv
