@@ -282,12 +282,16 @@ class LaunchMode(rig.RigTestCase):
                 rig.clear_settings()
                 seed(*values)
                 folder, folder_win = wakely_folder(self, beside)
-                run = Watch(f'"{folder_win}\\Wakely.exe"')
-                self.assertEqual(run.exit_code, 0)
-                # The hook saw the hidden splash created, and the look from outside saw it while it lived:
-                # the watch ran all through Wakely's run and looks every millisecond.
-                self.assertTrue(run.hooked)
-                self.assertIn("OrvWakelySplash", run.classes("create"), run.events)
+                # The hook sees the hidden splash created; the look from outside, every millisecond, must
+                # see it too while it lives, or the run proves nothing about showing. Wakely's run is so
+                # short that a loaded machine may let the look miss it: run again then.
+                for _ in range(5):
+                    run = Watch(f'"{folder_win}\\Wakely.exe"')
+                    self.assertEqual(run.exit_code, 0)
+                    self.assertTrue(run.hooked)
+                    self.assertIn("OrvWakelySplash", run.classes("create"), run.events)
+                    if "OrvWakelySplash" in run.classes("seen"):
+                        break
                 self.assertIn("OrvWakelySplash", run.classes("seen"), run.events)
                 self.assertEqual(run.shown(), [])
                 self.assertEqual(started_tools(folder), {})

@@ -36,10 +36,21 @@ TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
     const char* name;
     std::vector<int> sizes;
   } cases[] = {
-      {"glimmet.ico", {16, 32, 48}},   {"wakely.ico", {16, 32, 48}},  {"glimmet_sleep.ico", {16, 32}},
-      {"glimmet_watch.ico", {16, 32}}, {"traytool.ico", {16, 32}},    {"traytool_a.ico", {16, 32}},
-      {"traytool_b.ico", {16, 32}},    {"framlet.ico", {16, 32, 48}}, {"framlet_idle.ico", {16}},
-      {"framlet_armed.ico", {16}},     {"framlet_holding.ico", {16}},
+      {"glimmet.ico", {16, 32, 48}},
+      {"wakely.ico", {16, 32, 48}},
+      {"glimmet_sleep.ico", {16, 32}},
+      {"glimmet_watch.ico", {16, 32}},
+      {"traytool.ico", {16, 32}},
+      {"traytool_a.ico", {16, 32}},
+      {"traytool_b.ico", {16, 32}},
+      {"scrivelle.ico", {16, 32}},
+      {"scrivelle_idle.ico", {16, 32}},
+      {"scrivelle_drawing.ico", {16, 32}},
+      // Framlet
+      {"framlet.ico", {16, 32, 48}},
+      {"framlet_idle.ico", {16}},
+      {"framlet_armed.ico", {16}},
+      {"framlet_holding.ico", {16}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,8 +77,10 @@ TEST_F(GeneratedArt, CursorsAreMonochromeWithTheirHotSpots) {
     uint32_t hotX, hotY;
     int hotMask;  // what lies under the hot spot: 1 the screen (inside the lens), 0 the picture
   } cases[] = {
-      {"glimmet_hand.cur", 17, 15, 0}, {"glimmet_lens.cur", 12, 11, 1},   {"glimmet_locate.cur", 15, 12, 0},
-      {"framlet_ring.cur", 12, 11, 1}, {"framlet_camera.cur", 14, 18, 0},
+      {"glimmet_hand.cur", 17, 15, 0},   {"glimmet_lens.cur", 12, 11, 1},
+      {"glimmet_locate.cur", 15, 12, 0}, {"scrivelle_pencil.cur", 0, 0, 0},  // the pencil's point
+      {"framlet_ring.cur", 12, 11, 1},                                       // the ring's centre
+      {"framlet_camera.cur", 14, 18, 0},                                     // the dot in the lens
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,11 +153,14 @@ TEST_F(GeneratedArt, FramletPaletteIsTheColourCubeThenBlack) {
 
 TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
   const std::set<std::string> expected = {
-      "glimmet.ico",        "glimmet_sleep.ico",  "glimmet_watch.ico",   "glimmet_hand.cur",   "glimmet_lens.cur",
-      "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp", "about_clouds.bmp",   "traytool.ico",
-      "traytool_a.ico",     "traytool_b.ico",     "wakely.ico",          "wakely_splash.bmp",  "wakely_clouds.bmp",
-      "wakely_tools.bmp",   "framlet.ico",        "framlet_idle.ico",    "framlet_armed.ico",  "framlet_holding.ico",
-      "framlet_badges.bmp", "framlet_ring.cur",   "framlet_camera.cur",  "framlet_palette.bmp"};
+      "glimmet.ico", "glimmet_sleep.ico", "glimmet_watch.ico", "glimmet_hand.cur", "glimmet_lens.cur",
+      "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp", "about_clouds.bmp", "traytool.ico",
+      "traytool_a.ico", "traytool_b.ico", "wakely.ico", "wakely_splash.bmp", "wakely_clouds.bmp", "wakely_tools.bmp",
+      // Scrivelle
+      "scrivelle.ico", "scrivelle_idle.ico", "scrivelle_drawing.ico", "scrivelle_pencil.cur",
+      // Framlet
+      "framlet.ico", "framlet_idle.ico", "framlet_armed.ico", "framlet_holding.ico", "framlet_badges.bmp",
+      "framlet_ring.cur", "framlet_camera.cur", "framlet_palette.bmp"};
   EXPECT_EQ(std::set<std::string>(m_written.begin(), m_written.end()), expected);
   for (const auto& name : expected) {
     EXPECT_TRUE(fs::is_regular_file(m_dir / name)) << name;
