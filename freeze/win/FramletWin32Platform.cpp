@@ -4,6 +4,7 @@
 
 #include "frame/win/Twips.h"
 #include "frame/win/Win32Platform.h"
+#include "freeze/core/FrozenView.h"
 
 namespace orv {
 
@@ -29,23 +30,15 @@ void FramletWin32Platform::SetBadgeVisible(bool visible) {
 }
 
 void FramletWin32Platform::CopyView(const RectPx& d, const PointPx& s) {
-  const HDC frozen = m_screen.ImageDc();
-  if (!frozen) return;
-  ScopedGetDc view(m_zoom.Hwnd());
-  if (view.get()) BitBlt(view.get(), d.x, d.y, d.width, d.height, frozen, s.x, s.y, SRCCOPY);
+  CopyFrozenView(m_zoom.Hwnd(), m_screen.ImageDc(), d, s);
 }
 
 bool FramletWin32Platform::StretchView(const RectPx& d, const RectPx& s) {
-  const HDC frozen = m_screen.ImageDc();
-  if (!frozen) return false;
-  ScopedGetDc view(m_zoom.Hwnd());
-  if (!view.get()) return false;
-  return StretchBlt(view.get(), d.x, d.y, d.width, d.height, frozen, s.x, s.y, s.width, s.height, SRCCOPY) != FALSE;
+  return StretchFrozenView(m_zoom.Hwnd(), m_screen.ImageDc(), d, s);
 }
 
 void FramletWin32Platform::DrawBadge(const PointPx& cell) {
-  BitBlt(m_zoom.picMagDest.ImageDc(), 0, 0, kBadgeWidth, kBadgeHeight, m_zoom.picMagSrc.ImageDc(), cell.x, cell.y,
-         SRCCOPY);
+  CopyBadge(m_zoom.picMagDest.ImageDc(), m_zoom.picMagSrc.ImageDc(), cell);
   m_zoom.picMagDest.Refresh();
 }
 
