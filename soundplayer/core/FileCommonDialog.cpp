@@ -67,7 +67,7 @@ void FileCommonDialog::Show(bool open) {
   // A buffer of blanks would stand in the dialog's file-name box as blanks: it starts empty instead.
   const std::string initial = UpToNul(call.lpstrFile);
   if (!initial.empty() && initial.find_first_not_of(' ') == std::string::npos) call.lpstrFile[0] = '\0';
-  const int32_t result = open ? m_platform.GetOpenFileName(call) : m_platform.GetSaveFileName(call);
+  const int32_t result = open ? m_platform.ShowOpenDialog(call) : m_platform.ShowSaveDialog(call);
   m_record = std::move(call);
   m_cancel = result == 0;
 }

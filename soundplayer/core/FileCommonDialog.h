@@ -41,8 +41,8 @@ class FileDialogPlatform {
   virtual uint32_t InstanceHandle() = 0;
   // GetOpenFileNameA / GetSaveFileNameA with the record, which comes back as the dialog left it.
   // Nonzero: a file was chosen; 0: cancelled or failed.
-  virtual int32_t GetOpenFileName(OpenFileNameRecord& record) = 0;
-  virtual int32_t GetSaveFileName(OpenFileNameRecord& record) = 0;
+  virtual int32_t ShowOpenDialog(OpenFileNameRecord& record) = 0;
+  virtual int32_t ShowSaveDialog(OpenFileNameRecord& record) = 0;
 };
 
 class FileCommonDialog {

@@ -59,12 +59,12 @@ class FakeTonaloPlatform : public TonaloPlatform, public FakeTrayToolPlatform {
     return soundAnswer(name, flags);
   }
   uint32_t InstanceHandle() override { return kInstance; }
-  int32_t GetOpenFileName(OpenFileNameRecord& record) override {
+  int32_t ShowOpenDialog(OpenFileNameRecord& record) override {
     log.push_back("open dialog");
     dialogCalls.push_back(record);
     return dialog(record);
   }
-  int32_t GetSaveFileName(OpenFileNameRecord& record) override {
+  int32_t ShowSaveDialog(OpenFileNameRecord& record) override {
     log.push_back("save dialog");
     dialogCalls.push_back(record);
     return dialog(record);
