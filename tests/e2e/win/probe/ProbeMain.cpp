@@ -548,6 +548,13 @@ int TrayDelete(const Args& args, Out& out) {
   return 0;
 }
 
+// The number of a registered window message, e.g. the shell's "TaskbarCreated".
+int RegisteredMessage(const Args& args, Out& out) {
+  if (!Need(args, 1)) return Fail(out, "regmsg NAME");
+  out.Field("OK").Num(RegisterWindowMessageA(args[1].c_str())).End();
+  return 0;
+}
+
 std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> fields;
   size_t start = 0;
@@ -611,6 +618,7 @@ int RunQuery(const Args& args, Out& out) {
   if (command == "regdel") return RegDel(args, out);
   if (command == "reglist") return RegList(args, out);
   if (command == "traydel") return TrayDelete(args, out);
+  if (command == "regmsg") return RegisteredMessage(args, out);
   if (command == "ping") {
     out.Field("OK").Num(GetCurrentProcessId()).End();
     return 0;

@@ -140,6 +140,22 @@ int KeeperCommand() {
   return MessageLoop();
 }
 
+// Holds an event of the given name, so that a program asking for a mutex of that name is refused.
+int NamedEventCommand(const Args& args) {
+  if (args.size() < 2) {
+    Out::Line("ERR\tnamedevent NAME");
+    return 2;
+  }
+  HANDLE event = CreateEventA(nullptr, TRUE, FALSE, args[1].c_str());
+  if (!event) {
+    Out::Line("ERR\tCreateEventA failed " + std::to_string(GetLastError()));
+    return 1;
+  }
+  Ready(nullptr);
+  Sleep(INFINITE);
+  return 0;
+}
+
 void Report(const char* kind, long long a, long long b = 0, long long c = 0) {
   Out out;
   out.Field("E").Field(kind).Num(a).Num(b).Num(c).End();
@@ -297,6 +313,7 @@ int RunStaying(const Args& args) {
   if (command == "events") return EventsCommand(args);
   if (command == "msgbox") return MessageBoxCommand(args);
   if (command == "run") return RunCommand(args);
+  if (command == "namedevent") return NamedEventCommand(args);
   return -1;
 }
 
