@@ -2,7 +2,7 @@
 #include "soundplayer/win/frmMain.h"
 
 #include "frame/win/Resources.h"
-#include "soundplayer/win/TonaloIds.h"
+#include "soundplayer/res/TonaloIds.h"
 
 namespace orv {
 
