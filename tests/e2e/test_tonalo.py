@@ -165,6 +165,22 @@ class Chooser(TonaloCase):
         time.sleep(1.5)
         self.assertTrue(ear.sounding_throughout(start, start + 1.5))  # looped past its half second
 
+    def test_the_first_choice_opens_in_the_sounds_folder_beside_the_program(self):
+        shipped = rig.DIST / "sounds" / "Loop - Ticks.wav"
+        if not shipped.exists():
+            self.skipTest("dist/ has no sounds folder")
+        program, window = self.start_tonalo(1)
+        program.tray_icon().right_click()
+        program.menu().choose(1)
+        dialog = program.window(title="Select a sound file for playback", visible=True)
+        rig.type_text(dialog, "Loop - Ticks.wav")
+        rig.send_keys(dialog, "Return")
+        dialog.wait_gone()
+        self.assertEqual(rig.reg_read(SECTION, "Wav_Path1"), rig.win_path(shipped))
+        self.assertEqual(rig.reg_read(SECTION, "Wav_Name1"), "Ticks")
+        self.assertEqual(rig.reg_read(SECTION, "Loop1"), "1")
+        self.assertEqual(rig.reg_read(SECTION, "Sound_Dir"), rig.win_path(shipped.parent) + "\\")
+
     def test_cancel_changes_nothing(self):
         program, window = self.start_tonalo(1)
         program.tray_icon().right_click()
