@@ -127,6 +127,15 @@ class Playback(TonaloCase):
         time.sleep(0.6)
         self.assertEqual(frame_of(icon), left)  # stopped: the frame stays
 
+    def test_the_idle_probe_behind_a_right_click_is_not_heard(self):
+        program, window = self.start_tonalo(1)
+        ear = self.ear()
+        start = time.monotonic()
+        program.tray_icon().right_click()  # "Loop" is prepared by a probe, which plays the silent file
+        program.menu().close()
+        time.sleep(1.0)
+        self.assertLess(ear.peak(start), 100)
+
     def test_close_while_playing_stops_the_sound_and_counts_the_copy_down(self):
         self.seed_sound(1, "long tone.wav", "Long Tone")
         program, window = self.start_tonalo(1)

@@ -17,6 +17,7 @@ SILENCE_WIN = "C:\\windows\\SILENCE.WAV"
 SOUNDS_WIN = "C:\\tonalo sounds"
 RATE = 22050
 SC_CLOSE, WM_SYSCOMMAND = 0xF060, 0x112
+LOUD = 3000  # RMS of a chunk that holds a tone (the test tones have an RMS of about 8500)
 
 
 def wave_bytes(seconds, frequency, rate=RATE):
@@ -62,7 +63,9 @@ def wine_run(*command, timeout=30):
 
 
 class Ear:
-    """Records the null sink's monitor with parec and tells loud from quiet, 50 ms at a time."""
+    """Records the null sink's monitor with parec and tells sound from quiet, 50 ms at a time: a chunk
+    holds sound when it is loud and swings through zero as a tone does (a lone click does not); the
+    highest sample of each chunk is kept too."""
 
     CHUNK = 50  # ms
     RATE = 8000
@@ -71,7 +74,8 @@ class Ear:
         socket = rig.session().pulse_socket
         if not socket or not shutil.which("parec"):
             raise unittest.SkipTest("no PulseAudio null sink in this run")
-        self.levels = []  # (time, peak) per chunk
+        self.levels = []  # (time, RMS of a tone or 0) per chunk
+        self.peaks = []  # (time, highest sample) per chunk
         self.process = subprocess.Popen(
             ["parec", f"--server=unix:{socket}", "-d", "orvanta.monitor", "--raw", "--format=s16le",
              f"--rate={self.RATE}", "--channels=1", "--latency-msec=20"],
@@ -87,14 +91,21 @@ class Ear:
             if not block or len(block) < size:
                 return
             samples = array.array("h", block)
-            self.levels.append((time.monotonic(), max(abs(s) for s in samples)))
+            crossings = sum(1 for a, b in zip(samples, samples[1:]) if (a < 0) != (b < 0))
+            rms = math.sqrt(sum(s * s for s in samples) / len(samples))
+            now = time.monotonic()
+            self.levels.append((now, rms if crossings >= 10 else 0.0))
+            self.peaks.append((now, max(abs(s) for s in samples)))
 
     def stop(self):
         self.process.kill()
         self.process.wait()
 
     def loud(self, since):
-        return [t for t, peak in self.levels if t >= since and peak > 2000]
+        return [t for t, level in self.levels if t >= since and level > LOUD]
+
+    def peak(self, since):
+        return max((p for t, p in self.peaks if t >= since), default=0)
 
     def wait_sound(self, timeout=5, since=None):
         start = time.monotonic() if since is None else since
@@ -105,7 +116,7 @@ class Ear:
         def quiet_since():
             now = time.monotonic()
             recent = [(t, p) for t, p in self.levels if t >= now - quiet_for]
-            if recent and now - recent[0][0] >= quiet_for - 0.2 and all(p <= 2000 for _, p in recent):
+            if recent and now - recent[0][0] >= quiet_for - 0.2 and all(p <= LOUD for _, p in recent):
                 return recent[0][0]
             return None
         return rig.wait_until(quiet_since, timeout, f"{quiet_for} s of quiet on the sink")
@@ -114,7 +125,7 @@ class Ear:
         """Loud in every 250 ms stretch between start and end."""
         t = start
         while t + 0.25 <= end:
-            if not [x for x, peak in self.levels if t <= x < t + 0.25 and peak > 2000]:
+            if not [x for x, level in self.levels if t <= x < t + 0.25 and level > LOUD]:
                 return False
             t += 0.25
         return True
