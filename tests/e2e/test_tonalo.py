@@ -61,6 +61,11 @@ class StartAndCopies(TonaloCase):
         self.assertTrue(program.running())
         program.tray_icon().left_click()
         ear.wait_sound()
+        # "Loop" started unchecked: the item checks it now.
+        program.tray_icon().left_click()
+        program.tray_icon().right_click()
+        program.menu().choose(2)
+        rig.wait_until(lambda: rig.reg_read(SECTION, "Loop1") == "1", 5, "Loop1 written 1")
 
     def test_a_second_copy_is_copy_two_with_its_own_keys_and_caption(self):
         first, window1 = self.start_tonalo(1)
