@@ -171,7 +171,7 @@ void Surface::InvalidatePixels(const RECT& area) {
 
 void Surface::PaintWindow() {
   ScopedPaint paint(Hwnd());
-  const RECT& area = paint.Area();
+  const RECT area{paint.Area().left, paint.Area().top, paint.Area().right, paint.Area().bottom};
   if (m_autoRedraw) {
     EnsureImage();
     if (m_image) {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "frame/win/Handles.h"
+#include "magnifier/core/ViewPainter.h"
 #include "magnifier/core/ViewPlan.h"
 #include "magnifier/core/WatchState.h"
-#include "magnifier/win/ViewPainter.h"
 
 namespace orv {
 namespace {

@@ -37,5 +37,6 @@ COLORREF ParseColour(const std::string& text);  // RRGGBB
 // The probe's commands; each returns the process exit code.
 int RunQuery(const Args& args, Out& out);       // answers and returns at once
 int RunStaying(const Args& args);               // windows and waits that stay until killed or ended
+int WatchCommand(const Args& args);             // a program's top-level windows until it ends
 
 }  // namespace probe

@@ -314,6 +314,7 @@ int RunStaying(const Args& args) {
   if (command == "msgbox") return MessageBoxCommand(args);
   if (command == "run") return RunCommand(args);
   if (command == "namedevent") return NamedEventCommand(args);
+  if (command == "watch") return WatchCommand(args);
   return -1;
 }
 
