@@ -110,7 +110,7 @@ class Playback(TonaloCase):
         program.menu().choose(0)
         ear.wait_sound(since=again)
 
-    def test_loop_keeps_playing_and_the_icon_alternates_until_stopped(self):
+    def test_loop_keeps_playing_greys_loop_and_alternates_the_icon_until_stopped(self):
         self.seed_sound(1, "Loop - hum.wav", "Hum", loop="1")
         program, window = self.start_tonalo(1)
         icon = program.tray_icon()
@@ -125,12 +125,19 @@ class Playback(TonaloCase):
             time.sleep(0.05)
         self.assertEqual(frames, {"first", "second"})
         self.assertTrue(ear.sounding_throughout(start, start + 2.5))
+        icon.right_click()
+        program.menu().choose(2)  # "Loop" is greyed while the sound plays: nothing happens
+        time.sleep(0.5)
+        self.assertEqual(rig.reg_read(SECTION, "Loop1"), "1")
         icon.left_click()
         quiet = ear.wait_quiet(1.0, timeout=5)
         self.assertLess(quiet - start, 5.0)
         left = frame_of(icon)
         time.sleep(0.6)
         self.assertEqual(frame_of(icon), left)  # stopped: the frame stays
+        icon.right_click()
+        program.menu().choose(2)  # enabled again
+        rig.wait_until(lambda: rig.reg_read(SECTION, "Loop1") == "0", 5, "Loop1 written 0")
 
     def test_the_idle_probe_behind_a_right_click_is_not_heard(self):
         program, window = self.start_tonalo(1)
