@@ -46,6 +46,9 @@ TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
       {"scrivelle.ico", {16, 32}},
       {"scrivelle_idle.ico", {16, 32}},
       {"scrivelle_drawing.ico", {16, 32}},
+      {"tonalo.ico", {16, 32, 48}},
+      {"tonalo_frame_a.ico", {16}},
+      {"tonalo_frame_b.ico", {16}},
       // Framlet
       {"framlet.ico", {16, 32, 48}},
       {"framlet_idle.ico", {16}},
@@ -158,6 +161,8 @@ TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
       "traytool_a.ico", "traytool_b.ico", "wakely.ico", "wakely_splash.bmp", "wakely_clouds.bmp", "wakely_tools.bmp",
       // Scrivelle
       "scrivelle.ico", "scrivelle_idle.ico", "scrivelle_drawing.ico", "scrivelle_pencil.cur",
+      // Tonalo
+      "tonalo.ico", "tonalo_frame_a.ico", "tonalo_frame_b.ico",
       // Framlet
       "framlet.ico", "framlet_idle.ico", "framlet_armed.ico", "framlet_holding.ico", "framlet_badges.bmp",
       "framlet_ring.cur", "framlet_camera.cur", "framlet_palette.bmp"};
