@@ -96,3 +96,25 @@ orv_check_dist() {
   fi
   orv_log "dist/: $count programs checked (PE32, system DLLs only)"
 }
+
+# Reads ctest's JUnit result (--output-junit FILE) and prints "PASSED FAILED SKIPPED". A test that ctest
+# could not run (its program missing) is written as skipped there but is a failure; disabled tests and
+# tests skipped on purpose (SKIP_RETURN_CODE, SKIP_REGULAR_EXPRESSION) count as skipped.
+orv_junit_counts() {
+  python3 - "$1" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+
+suite = ET.parse(sys.argv[1]).getroot()
+if suite.tag != "testsuite":
+    sys.exit("not a ctest JUnit file")
+total, failures = int(suite.get("tests", 0)), int(suite.get("failures", 0))
+skipped = int(suite.get("skipped", 0)) + int(suite.get("disabled", 0))
+not_run = 0
+for case in suite.iter("testcase"):
+    mark = case.find("skipped")
+    if case.get("status") == "notrun" and mark is not None and not mark.get("message", "").startswith("SKIP_"):
+        not_run += 1
+print(total - failures - skipped, failures + not_run, skipped - not_run)
+PY
+}
