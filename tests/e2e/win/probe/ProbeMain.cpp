@@ -3,11 +3,11 @@
 // fields separated by tabs; each answer ends with a line ".").  See tests/e2e/README.md.
 #include "Probe.h"
 
-#include <shellapi.h>
-#include <tlhelp32.h>
-
+// After <windows.h> (through Probe.h), which the shell headers need first.
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cctype>
 #include <cstdio>
@@ -21,11 +21,20 @@ std::string Escape(const std::string& text) {
   std::string result;
   for (char c : text) {
     switch (c) {
-      case '\\': result += "\\\\"; break;
-      case '\t': result += "\\t"; break;
-      case '\n': result += "\\n"; break;
-      case '\r': result += "\\r"; break;
-      default: result += c;
+      case '\\':
+        result += "\\\\";
+        break;
+      case '\t':
+        result += "\\t";
+        break;
+      case '\n':
+        result += "\\n";
+        break;
+      case '\r':
+        result += "\\r";
+        break;
+      default:
+        result += c;
     }
   }
   return result;
@@ -237,8 +246,8 @@ int SysColour(const Args& args, Out& out) {
 int WinHelpCall(const Args& args, Out& out) {
   if (!Need(args, 4)) return Fail(out, "winhelp HWND FILE COMMAND DATA");
   const char* file = args[2].empty() ? nullptr : args[2].c_str();
-  BOOL result = WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])),
-                         static_cast<ULONG_PTR>(Number(args[4])));
+  BOOL result =
+      WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])), static_cast<ULONG_PTR>(Number(args[4])));
   out.Field("OK").Num(result ? 1 : 0).End();
   return 0;
 }
