@@ -3,7 +3,7 @@
 # building both trees, installing dist/ and checking the programs. Run from the repository root.
 
 ORV_PACKAGES_NATIVE=(g++ mingw-w64 binutils-mingw-w64-i686 cmake ninja-build googletest libgtest-dev libgmock-dev
-  libbenchmark-dev python3)
+  libbenchmark-dev python3 clang-format)
 ORV_PACKAGES_RUN=(wine wine32:i386 wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick pulseaudio
   pulseaudio-utils)
 # DLLs that Windows itself ships; a program importing anything else (a MinGW runtime DLL above all) fails.
@@ -117,4 +117,30 @@ for case in suite.iter("testcase"):
         not_run += 1
 print(total - failures - skipped, failures + not_run, skipped - not_run)
 PY
+}
+
+# The C++ sources that clang-format checks: product and test code, not what the build generates (that
+# lies under build/). Tracked and new files of a git checkout; a plain copy of the tree is searched.
+orv_format_sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.hpp' '*.cc' '*.c'
+  else
+    find . \( -path ./build -o -path ./dist -o -path ./.git \) -prune -o -type f \
+      \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' -o -name '*.c' \) -print | sed 's|^\./||'
+  fi | sort
+}
+
+# clang-format as a dry run (.clang-format at the root): names every file it would change; fails if any.
+orv_format_check() {
+  local sources bad count
+  sources=$(orv_format_sources)
+  count=$(grep -c . <<<"$sources" || true)
+  bad=$(grep . <<<"$sources" | xargs -r -d '\n' -P "$(nproc)" -n 8 sh -c \
+    'for f; do [ ! -f "$f" ] || clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' _ | sort)
+  if [ -n "$bad" ]; then
+    orv_log "clang-format would change $(grep -c . <<<"$bad") of $count files (clang-format -i FILE fixes one):"
+    sed 's/^/  /' <<<"$bad" >&2
+    return 1
+  fi
+  orv_log "clang-format: $count files formatted"
 }
