@@ -76,7 +76,7 @@ int Run(int runs, int iterations) {
 }  // namespace orv
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::atoi(argv[1]) : 11;
-  const int iterations = argc > 2 ? std::atoi(argv[2]) : 200;
-  return orv::Run(runs > 0 ? runs : 11, iterations > 0 ? iterations : 200);
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 9;
+  const int iterations = argc > 2 ? std::atoi(argv[2]) : 150;
+  return orv::Run(runs > 0 ? runs : 9, iterations > 0 ? iterations : 150);
 }
