@@ -133,6 +133,10 @@ orv_format_sources() {
 # clang-format as a dry run (.clang-format at the root): names every file it would change; fails if any.
 orv_format_check() {
   local sources bad count
+  if ! command -v clang-format >/dev/null 2>&1; then
+    orv_log "clang-format is missing (Debian package clang-format)"
+    return 1
+  fi
   sources=$(orv_format_sources)
   count=$(grep -c . <<<"$sources" || true)
   bad=$(grep . <<<"$sources" | xargs -r -d '\n' -P "$(nproc)" -n 8 sh -c \

@@ -163,7 +163,6 @@ def run(session, out):
     tools = [t for t in winsession.TRAY_TOOLS if (winsession.DIST / f"{t}.exe").exists()]
     if not tools:
         print("dist/ holds no tray tool yet: the desktop alone.", flush=True)
-        tools = []
     shots, status = [], 0
     for tool in tools:
         rig.begin_test()
