@@ -19,7 +19,7 @@ std::vector<uint8_t> EncodeBmp(const Picture& picture) {
   const uint32_t imageBytes = DibRowBytes(px.Width(), bpp) * px.Height();
   const uint32_t pixelOffset = 14 + kInfoHeaderSize + paletteCount * 4;
 
-  ByteWriter out;
+  LeByteWriter out;
   out.U8('B');
   out.U8('M');
   out.U32(pixelOffset + imageBytes);

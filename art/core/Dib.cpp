@@ -9,7 +9,7 @@ uint32_t DibRowBytes(int width, int bitsPerPixel) {
   return ((static_cast<uint32_t>(width) * bitsPerPixel + 31) / 32) * 4;
 }
 
-void WriteInfoHeader(ByteWriter& out, int width, int storedHeight, int bitsPerPixel, uint32_t imageBytes,
+void WriteInfoHeader(LeByteWriter& out, int width, int storedHeight, int bitsPerPixel, uint32_t imageBytes,
                      uint32_t coloursUsed) {
   out.U32(kInfoHeaderSize);
   out.I32(width);
@@ -24,7 +24,7 @@ void WriteInfoHeader(ByteWriter& out, int width, int storedHeight, int bitsPerPi
   out.U32(0);  // all colours important
 }
 
-void WritePaletteEntries(ByteWriter& out, const Palette& palette, int bitsPerPixel) {
+void WritePaletteEntries(LeByteWriter& out, const Palette& palette, int bitsPerPixel) {
   const size_t count = size_t{1} << bitsPerPixel;
   if (palette.size() > count) throw std::invalid_argument("palette has more colours than the depth holds");
   for (size_t i = 0; i < count; ++i) {
@@ -36,7 +36,7 @@ void WritePaletteEntries(ByteWriter& out, const Palette& palette, int bitsPerPix
   }
 }
 
-void WritePixelRows(ByteWriter& out, const IndexedImage& pixels, int bitsPerPixel) {
+void WritePixelRows(LeByteWriter& out, const IndexedImage& pixels, int bitsPerPixel) {
   if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8) throw std::invalid_argument("unsupported depth");
   const uint32_t limit = 1u << bitsPerPixel;
   const uint32_t rowBytes = DibRowBytes(pixels.Width(), bitsPerPixel);

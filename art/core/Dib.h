@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "art/core/ByteWriter.h"
+#include "art/core/LeByteWriter.h"
 #include "art/core/Image.h"
 
 namespace orv {
@@ -14,13 +14,13 @@ constexpr uint32_t kInfoHeaderSize = 40;
 uint32_t DibRowBytes(int width, int bitsPerPixel);
 
 // BITMAPINFOHEADER, uncompressed. storedHeight is twice the image height in icons (colour rows and mask).
-void WriteInfoHeader(ByteWriter& out, int width, int storedHeight, int bitsPerPixel, uint32_t imageBytes,
+void WriteInfoHeader(LeByteWriter& out, int width, int storedHeight, int bitsPerPixel, uint32_t imageBytes,
                      uint32_t coloursUsed);
 
 // RGBQUAD entries, 2^bitsPerPixel of them; entries beyond the palette are black.
-void WritePaletteEntries(ByteWriter& out, const Palette& palette, int bitsPerPixel);
+void WritePaletteEntries(LeByteWriter& out, const Palette& palette, int bitsPerPixel);
 
 // The pixel rows, bottom row first. Throws when an index does not fit the depth.
-void WritePixelRows(ByteWriter& out, const IndexedImage& pixels, int bitsPerPixel);
+void WritePixelRows(LeByteWriter& out, const IndexedImage& pixels, int bitsPerPixel);
 
 }  // namespace orv

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "art/core/ByteWriter.h"
+#include "art/core/LeByteWriter.h"
 #include "art/core/Dib.h"
 
 namespace orv {
@@ -31,7 +31,7 @@ uint32_t ImageBytes(const IconImage& image, int bpp) {
   return kInfoHeaderSize + (4u << bpp) + (DibRowBytes(w, bpp) + DibRowBytes(w, 1)) * h;
 }
 
-void WriteImage(ByteWriter& out, const IconImage& image, const Palette& palette, int bpp) {
+void WriteImage(LeByteWriter& out, const IconImage& image, const Palette& palette, int bpp) {
   const int w = image.colours.Width();
   const int h = image.colours.Height();
   const uint32_t pixelBytes = (DibRowBytes(w, bpp) + DibRowBytes(w, 1)) * h;
@@ -44,7 +44,7 @@ void WriteImage(ByteWriter& out, const IconImage& image, const Palette& palette,
 // type 1 icon, 2 cursor. For a cursor the entry's planes and bit-count fields hold the hot spot.
 std::vector<uint8_t> EncodeDirectory(uint16_t type, const std::vector<IconImage>& images, const Palette& palette,
                                      int bpp, HotSpot hotSpot) {
-  ByteWriter out;
+  LeByteWriter out;
   out.U16(0);
   out.U16(type);
   out.U16(static_cast<uint32_t>(images.size()));

@@ -1,6 +1,7 @@
 // Formatting of the About box's texts with the locale's separators, and its small geometry.
 #include "frame/core/AboutText.h"
 
+#include "frame/core/FilePath.h"
 #include "frame/core/NumberText.h"
 
 namespace orv {
@@ -69,12 +70,7 @@ std::string AboutCaption(std::string_view title) { return "About " + std::string
 std::string VersionCaption(std::string_view versionText) { return "Version: " + std::string(versionText); }
 
 std::string ProgramExePath(std::string_view programFolder, std::string_view exeName) {
-  std::string path(programFolder);
-  // A drive root comes with its backslash already ("C:\").
-  if (path.empty() || path.back() != '\\') path += '\\';
-  path += exeName;
-  path += ".exe";
-  return path;
+  return JoinPath(programFolder, std::string(exeName) + ".exe");
 }
 
 ProgramLocation SplitModulePath(std::string_view modulePath) {

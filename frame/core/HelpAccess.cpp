@@ -1,6 +1,8 @@
 // Help operations and their exact WinHelpA arguments.
 #include "frame/core/HelpAccess.h"
 
+#include "frame/core/FilePath.h"
+
 namespace orv {
 namespace {
 
@@ -14,11 +16,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }  // namespace
 
 std::string MakeHelpFilePath(std::string_view programFolder, std::string_view fileName) {
-  const std::string_view trimmed = TrimBlanks(programFolder);
-  std::string path(programFolder);
-  if (trimmed.empty() || trimmed.back() != '\\') path += '\\';
-  path += fileName;
-  return path;
+  return JoinPath(programFolder, fileName);
 }
 
 void HelpAccess::InitHelp(uint32_t owner, std::string_view programFolder, std::string_view fileName) {

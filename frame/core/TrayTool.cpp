@@ -1,8 +1,7 @@
 // The shared start-up, tray dispatch, pop-up, close and unload of a tray tool.
 #include "frame/core/TrayTool.h"
 
-#include <cctype>
-
+#include "frame/core/CommandLine.h"
 #include "frame/core/NumberText.h"
 
 namespace orv {
@@ -13,11 +12,8 @@ constexpr const char* kExplorerTitle = "Explorer not present";
 }  // namespace
 
 bool IsNoMessageSwitch(std::string_view args, NoMsgRule rule) {
-  const std::string_view tail = args.size() < 5 ? args : args.substr(args.size() - 5);
-  if (rule == NoMsgRule::ExactCase) return tail == "NoMsg";
-  std::string lower;
-  for (char c : tail) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower == "nomsg";
+  const std::string_view tail = LastFiveCharacters(args);
+  return rule == NoMsgRule::ExactCase ? tail == "NoMsg" : ToLowerAscii(tail) == "nomsg";
 }
 
 TrayTool::TrayTool(TrayToolSpec spec, TrayToolPlatform& platform, SettingsStore& settings, HelpPlatform& help)

@@ -121,6 +121,7 @@ void AboutBox::Form_Load() {
   cmdOK.Create(Hwnd(), kOkId, ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top);
   cmdOK.SetFont(m_textFont.get());
   cmdOK.onClick = [this] { cmdOK_Click(); };
+  AddCommandControl(cmdOK);
 
   CreateLabel(lbProgram, Hwnd(), {1140, 165, 3945, 435}, m_titleFont.get(), kBlack);
   lbProgram.SetWordWrap(false);
@@ -140,9 +141,6 @@ void AboutBox::Form_Paint(HDC dc) {
 
 LRESULT AboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      if (cmdOK.HandleCommand(wParam, lParam)) return 0;
-      break;
     case WM_ACTIVATE:
       // Coming back to the box puts the focus on OK again, so Enter and Esc work.
       if (LOWORD(wParam) != WA_INACTIVE) {

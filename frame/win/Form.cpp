@@ -32,8 +32,28 @@ void Form::Unload() {
 
 void Form::Form_QueryClose() { Program::Current().RequestClose(*this); }
 
+void Form::SetCaption(const std::string& caption) {
+  if (Hwnd()) SetWindowTextA(Hwnd(), caption.c_str());
+}
+
+WindowSpec Form::FullScreenSpec(const char* className) {
+  WindowSpec spec;
+  spec.className = className;
+  spec.style = WS_POPUP | WS_CLIPCHILDREN;
+  spec.exStyle = WS_EX_TOOLWINDOW;
+  spec.x = spec.y = 0;
+  spec.width = GetSystemMetrics(SM_CXSCREEN);
+  spec.height = GetSystemMetrics(SM_CYSCREEN);
+  return spec;
+}
+
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_COMMAND:
+      for (const auto& control : m_commandControls) {
+        if (control(wParam, lParam)) return 0;
+      }
+      break;
     case WM_CLOSE:
       Form_QueryClose();
       return 0;

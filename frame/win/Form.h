@@ -2,6 +2,9 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+#include <vector>
+
 #include "frame/win/Surface.h"
 
 namespace orv {
@@ -18,6 +21,18 @@ class Form : public Surface {
   // and the focused control keeps the focus when the form is activated again.
   void SetDialogKeys(bool on) { m_dialogKeys = on; }
   bool DialogKeys() const { return m_dialogKeys; }
+
+  // A child control whose clicks arrive as the form's WM_COMMAND (command buttons, check boxes):
+  // the form hands each WM_COMMAND to its controls until one takes it.
+  template <typename Control>
+  void AddCommandControl(Control& control) {
+    m_commandControls.push_back([&control](WPARAM w, LPARAM l) { return control.HandleCommand(w, l); });
+  }
+
+  void SetCaption(const std::string& caption);
+
+  // A borderless window that covers the whole screen and stays out of the taskbar.
+  static WindowSpec FullScreenSpec(const char* className);
 
  protected:
   // What window to create; called once by Load.
@@ -48,6 +63,7 @@ class Form : public Surface {
   void Paint(HDC dc) override { Form_Paint(dc); }
   void Clicked() override { Form_Click(); }
 
+  std::vector<std::function<bool(WPARAM, LPARAM)>> m_commandControls;
   bool m_loaded = false;
   bool m_dialogKeys = false;
   HWND m_lastFocus = nullptr;  // the focused control while a dialog-like form is inactive

@@ -1,24 +1,40 @@
-// Subclassing the watched window's procedure; the hook keeps itself in a window property.
+// Subclassing the watched window's procedure; the hook finds itself again in a small table of the process.
 #include "frame/win/MessageHook.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orv {
 namespace {
-const char kHookProperty[] = "Orvanta.MessageHook";
+// The process's hooks by watched window. Not a window property: under Wine GetPropA is a round trip to
+// the server, on every message of the watched window. The tools have one hook each.
+MessageHook* g_hooks[4] = {};
+}  // namespace
+
+MessageHook* MessageHook::Find(HWND window) {
+  for (MessageHook* hook : g_hooks) {
+    if (hook && hook->m_window == window) return hook;
+  }
+  return nullptr;
+}
+
+void MessageHook::Forget() {
+  std::replace(std::begin(g_hooks), std::end(g_hooks), this, static_cast<MessageHook*>(nullptr));
+  m_window = nullptr;
 }
 
 MessageHook::~MessageHook() {
-  if (m_window && IsWindow(m_window) && m_original) {
+  if (m_window && IsWindow(m_window) && m_original)
     SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
-    RemovePropA(m_window, kHookProperty);
-  }
+  Forget();
 }
 
 void MessageHook::WatchedWindow(HWND window) {
-  if (m_window || !window) return;
+  if (m_window || !window || Find(window)) return;
+  MessageHook** slot = std::find(std::begin(g_hooks), std::end(g_hooks), nullptr);
+  if (slot == std::end(g_hooks)) return;
+  *slot = this;
   m_window = window;
-  SetPropA(window, kHookProperty, this);
   m_original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageHook::HookProc)));
 }
@@ -34,14 +50,13 @@ bool MessageHook::Watches(UINT message) const {
 }
 
 LRESULT CALLBACK MessageHook::HookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  MessageHook* hook = static_cast<MessageHook*>(GetPropA(hwnd, kHookProperty));
+  MessageHook* hook = Find(hwnd);
   if (!hook) return DefWindowProcA(hwnd, message, wParam, lParam);
   const WNDPROC original = hook->m_original;
   if (message == WM_NCDESTROY) {
     // The window goes: put its procedure back before it finishes.
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-    RemovePropA(hwnd, kHookProperty);
-    hook->m_window = nullptr;
+    hook->Forget();
     return CallWindowProcA(original, hwnd, message, wParam, lParam);
   }
   LRESULT result = CallWindowProcA(original, hwnd, message, wParam, lParam);

@@ -26,6 +26,8 @@ class MessageHook {
 
  private:
   static LRESULT CALLBACK HookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static MessageHook* Find(HWND window);
+  void Forget();
   bool Watches(UINT message) const;
 
   HWND m_window = nullptr;

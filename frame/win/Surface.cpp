@@ -143,6 +143,22 @@ void Surface::Cls() {
   InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
+bool Surface::CaptureScreen() {
+  if (!Hwnd()) return false;
+  m_autoRedraw = true;
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  ScopedGetDc screen(nullptr);
+  if (!screen.get()) return false;
+  if (!m_image || m_image.Width() < w || m_image.Height() < h) {
+    MemoryCanvas fresh;
+    if (!fresh.Create(screen.get(), std::max(w, ClientWidth()), std::max(h, ClientHeight()))) return false;
+    m_image.Swap(fresh);
+  }
+  const bool copied = BitBlt(m_image.Dc(), 0, 0, w, h, screen.get(), 0, 0, SRCCOPY) != FALSE;
+  InvalidateRect(Hwnd(), nullptr, FALSE);
+  return copied;
+}
+
 void Surface::Refresh() {
   if (!Hwnd()) return;
   InvalidateRect(Hwnd(), nullptr, FALSE);
@@ -155,7 +171,7 @@ void Surface::InvalidatePixels(const RECT& area) {
 
 void Surface::PaintWindow() {
   ScopedPaint paint(Hwnd());
-  const RECT& area = paint.Area();
+  const RECT area{paint.Area().left, paint.Area().top, paint.Area().right, paint.Area().bottom};
   if (m_autoRedraw) {
     EnsureImage();
     if (m_image) {

@@ -59,7 +59,10 @@ class Surface : public Window {
   void SetAutoRedraw(bool persistent);
   bool AutoRedraw() const { return m_autoRedraw; }
   HDC ImageDc();
-  void Cls();                               // background colour and picture into the image
+  void Cls();  // background colour and picture into the image
+  // The whole screen as it is now into the persistent image (taken with GetDC(0), BitBlt,
+  // ReleaseDC). The surface should be hidden, or it would be in its own picture.
+  bool CaptureScreen();
   void Refresh();                           // repaint now
   void InvalidatePixels(const RECT& area);  // repaint only this part (pixels)
 

@@ -8,10 +8,6 @@ namespace orv {
 // Setup mode: the last five characters (all of them when fewer), lower-cased, are "setup".
 bool IsSetupCommandLine(std::string_view args);
 
-// A program file in a folder: one backslash between them, none added when the
-// folder already ends in one (a drive root such as C:\).
-std::string ProgramPath(std::string_view folder, std::string_view fileName);
-
 // What a tool is started with: its full path in double quotes, a blank and "/NoMsg".
 std::string ToolCommandLine(std::string_view folder, std::string_view fileName);
 

@@ -1,6 +1,7 @@
 // The start-up run: flags, setup word, then one start after another with the splash window painted between them.
 #include "launcher/core/Launcher.h"
 
+#include "frame/core/FilePath.h"
 #include "launcher/core/CommandLine.h"
 #include "launcher/core/StartFlags.h"
 #include "launcher/core/ToolTable.h"
@@ -8,7 +9,9 @@
 namespace orv {
 
 void Main(LauncherPlatform& platform, SettingsStore& settings) {
-  const auto flags = ReadStartFlags(settings);
+  const std::string folder = platform.ProgramFolder();
+  const auto flags = ReadStartFlags(
+      settings, [&](std::size_t i) { return platform.ProgramFileExists(JoinPath(folder, kLaunchTools[i].fileName)); });
 
   platform.LoadSplash();
   SplashTextPosition position;
@@ -29,7 +32,6 @@ void Main(LauncherPlatform& platform, SettingsStore& settings) {
   platform.DoEvents();
 
   // From here on nothing is reported: a tool that does not start is skipped.
-  const std::string folder = platform.ProgramFolder();
   for (std::size_t i = 0; i < kToolCount; ++i) {
     if (!flags[i]) continue;
     platform.PrintSplashLine(position.x, position.y, kLaunchTools[i].startLine);

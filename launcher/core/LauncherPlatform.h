@@ -14,6 +14,8 @@ class LauncherPlatform {
   // The folder that holds the running program, as the system gives it (a drive
   // root keeps its backslash).
   virtual std::string ProgramFolder() = 0;
+  // An existing file (not a folder) at this path.
+  virtual bool ProgramFileExists(std::string_view path) = 0;
 
   // Creates the splash window hidden; its load handler centres it.
   virtual void LoadSplash() = 0;

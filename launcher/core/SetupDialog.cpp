@@ -1,6 +1,7 @@
 // Setup dialog steps in their order; nothing is written except by OK.
 #include "launcher/core/SetupDialog.h"
 
+#include "frame/core/FilePath.h"
 #include "launcher/core/Centring.h"
 #include "launcher/core/StartupChoices.h"
 
@@ -10,7 +11,10 @@ void SetupDialog::Form_Load() {
   const TwipsPoint origin = CentredOrigin(m_platform.ScreenWidth(), m_platform.ScreenHeight(), m_platform.DialogWidth(),
                                           m_platform.DialogHeight());
   m_platform.MoveDialog(origin.x, origin.y);
-  const auto boxes = ReadStartupChoices(m_settings);
+  const std::string folder = m_platform.ProgramFolder();
+  const auto boxes = ReadStartupChoices(m_settings, [&](std::size_t i) {
+    return m_platform.ProgramFileExists(JoinPath(folder, kLaunchTools[i].fileName));
+  });
   for (std::size_t i = 0; i < kToolCount; ++i) m_platform.SetBox(i, boxes[i]);
   m_platform.ShowDialog();
   m_help.InitHelp(m_platform.DialogHandle(), m_platform.ProgramFolder());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "launcher/core/StartupChoices.h"
 
@@ -26,6 +27,8 @@ class SetupPlatform {
   // The dialog's window handle, the owner of help.
   virtual uint32_t DialogHandle() = 0;
   virtual std::string ProgramFolder() = 0;
+  // An existing file (not a folder) at this path.
+  virtual bool ProgramFileExists(std::string_view path) = 0;
 
   // Destroys the dialog; the shell's unload handler runs on the way.
   virtual void UnloadDialog() = 0;

@@ -11,10 +11,10 @@ bool IsStartFlagSet(std::string_view storedText) {
   return number && RoundHalfEven(*number) != 0.0;
 }
 
-std::array<bool, kToolCount> ReadStartFlags(SettingsStore& settings) {
+std::array<bool, kToolCount> ReadStartFlags(SettingsStore& settings, const ProgramBeside& programBeside) {
   std::array<bool, kToolCount> flags{};
   for (std::size_t i = 0; i < kToolCount; ++i)
-    flags[i] = IsStartFlagSet(settings.ReadSetting(kLaunchTools[i].section, kWakelyKey, int64_t{0}));
+    flags[i] = IsStartFlagSet(ReadWakelyChoice(settings, i, programBeside).value_or("0"));
   return flags;
 }
 

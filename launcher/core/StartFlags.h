@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/core/SettingsStore.h"
+#include "launcher/core/InstalledTools.h"
 #include "launcher/core/ToolTable.h"
 
 namespace orv {
@@ -12,7 +13,7 @@ namespace orv {
 // not 0. Text that is not a number, the empty text included, counts as 0.
 bool IsStartFlagSet(std::string_view storedText);
 
-// The four flags, read in table order with the default 0.
-std::array<bool, kToolCount> ReadStartFlags(SettingsStore& settings);
+// The four flags, read in table order; a tool that is not installed reads 0.
+std::array<bool, kToolCount> ReadStartFlags(SettingsStore& settings, const ProgramBeside& programBeside);
 
 }  // namespace orv

@@ -31,10 +31,10 @@ ChoiceBox ChoiceBoxFromStoredText(std::size_t index, std::string_view storedText
   return box;
 }
 
-std::array<ChoiceBox, kToolCount> ReadStartupChoices(SettingsStore& settings) {
+std::array<ChoiceBox, kToolCount> ReadStartupChoices(SettingsStore& settings, const ProgramBeside& programBeside) {
   std::array<ChoiceBox, kToolCount> boxes;
   for (std::size_t i = 0; i < kToolCount; ++i)
-    boxes[i] = ChoiceBoxFromStoredText(i, settings.ReadSetting(kLaunchTools[i].section, kWakelyKey, "2"));
+    boxes[i] = ChoiceBoxFromStoredText(i, ReadWakelyChoice(settings, i, programBeside).value_or("2"));
   return boxes;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "frame/core/SettingsStore.h"
+#include "launcher/core/InstalledTools.h"
 #include "launcher/core/ToolTable.h"
 
 namespace orv {
@@ -24,8 +25,8 @@ inline constexpr const char* kNotInstalledSuffix = " (not installed)";
 // One box from the stored text of its tool (read with the default "2").
 ChoiceBox ChoiceBoxFromStoredText(std::size_t index, std::string_view storedText);
 
-// The four boxes as the dialog's load fills them.
-std::array<ChoiceBox, kToolCount> ReadStartupChoices(SettingsStore& settings);
+// The four boxes as the dialog's load fills them; a tool that is not installed reads "2".
+std::array<ChoiceBox, kToolCount> ReadStartupChoices(SettingsStore& settings, const ProgramBeside& programBeside);
 
 // OK: each enabled box writes "0" when cleared and "1" otherwise; disabled boxes
 // (tools not installed) keep their key as it was.

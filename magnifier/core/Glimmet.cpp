@@ -87,6 +87,7 @@ void Glimmet::SizeChanged() {
 void Glimmet::DisplayChanged() {
   if (!Running()) return;
   ReadScreenSize();
+  m_platform.ScreenChanged();
   CenterOnCursor(m_state);
   if (WatchCaption() == kCaptionSleep) PaintView();
 }

@@ -31,6 +31,8 @@ class GlimmetPlatform : public virtual TrayToolPlatform {
   virtual void SetWindowRegion(const EllipseBox& box) = 0;
   // One paint: the screen's DC taken once, the requests drawn in order, the DC released.
   virtual void PaintView(const ViewPlan& plan) = 0;
+  // The display changed: what the paints keep of the screen is made again at the next one.
+  virtual void ScreenChanged() = 0;
   virtual void SetTimerEnabled(bool enabled) = 0;
   virtual void ShowLocationScreen() = 0;
   virtual void DragWatchWindow() = 0;  // ReleaseCapture, then WM_SYSCOMMAND 0xF012

@@ -4,6 +4,7 @@
 
 #include "frame/win/Win32TrayTool.h"
 #include "magnifier/core/GlimmetPlatform.h"
+#include "magnifier/core/ViewPainter.h"
 #include "magnifier/win/frmMain.h"
 #include "magnifier/win/frmScreen.h"
 #include "magnifier/win/frmWatchWindow.h"
@@ -29,6 +30,7 @@ class GlimmetWin32Platform : public GlimmetPlatform, public Win32TrayToolPlatfor
   void SetPictureRegion(const EllipseBox& box) override;
   void SetWindowRegion(const EllipseBox& box) override;
   void PaintView(const ViewPlan& plan) override;
+  void ScreenChanged() override { m_painter.ReleaseScreen(); }
   void SetTimerEnabled(bool enabled) override;
   void ShowLocationScreen() override;
   void DragWatchWindow() override;
@@ -37,6 +39,7 @@ class GlimmetWin32Platform : public GlimmetPlatform, public Win32TrayToolPlatfor
   frmWatchWindow& m_watch;
   frmMain& m_main;
   frmScreen& m_screen;
+  ViewPainter m_painter;
 };
 
 }  // namespace orv

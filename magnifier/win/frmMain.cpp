@@ -3,7 +3,7 @@
 
 #include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
-#include "magnifier/win/GlimmetIds.h"
+#include "magnifier/res/GlimmetIds.h"
 
 namespace orv {
 

@@ -1,5 +1,5 @@
-"""The About box of the tray tools: opened from the tray menu, centred, topmost, closed by OK, Enter and Esc,
-and the tool keeps serving its tray icon while the box waits."""
+"""The About box of the tray tools: opened from the tray menu, centred, topmost, closed by OK, Enter and Esc;
+the tool keeps serving its tray icon and menu while the box waits, and its Close ends it, box and all."""
 
 import unittest
 
@@ -128,6 +128,29 @@ class AboutBoxCases:
         box.keys("Return")
         box.wait_gone()
 
+    def test_tray_menu_while_open_is_served(self):
+        # The box waits in its own message loop; the menu's first item (the main action) still works.
+        box = self.open_about()
+        before = self.icon.image().colours()
+        self.icon.right_click()
+        menu = self.program.menu()
+        menu.choose(0)
+        self.main_action_done(before)
+        self.assertTrue(box.refresh().visible)
+        self.assertTrue(box.topmost)
+        box.keys("Escape")
+        box.wait_gone()
+        self.assertTrue(self.program.running())
+
+    def test_close_while_open_ends_the_program_and_the_box_with_it(self):
+        box = self.open_about()
+        self.icon.right_click()
+        menu = self.program.menu()
+        menu.keys("Up", "Return")  # Close, the last item
+        self.assertEqual(self.program.wait_exit(10), 0)
+        self.assertFalse(box.exists())
+        rig.wait_until(lambda: not self.program.has_tray_icon(), 5, "the tray icon to go")
+
     def test_second_about_while_open_brings_the_open_box_forward(self):
         first = self.open_about()
         self.icon.right_click()
@@ -163,6 +186,31 @@ class GlimmetAboutTest(AboutBoxCases, rig.RigTestCase):
     def main_action_done(self, before):
         # Watching: the round watch window shows.
         self.program.window(cls="OrvGlimmetWatch", visible=True, timeout=5)
+
+
+class WindowsVersionAboutTest(rig.RigTestCase):
+    """The version line is the system's own on Windows 8.1 and later too: the programs' manifest says which
+    Windows versions they were made for. Without it Windows (and Wine, which copies the rule) tells a
+    program 6.2 build 9200. Wine is told per program which Windows to be."""
+
+    VERSIONS = {"win81": r"Version: 6\.03\. Build: 9600\r\n", "win10": r"Version: 10\.00\. Build: [1-9]\d{4}\r\n"}
+
+    def test_the_about_box_shows_the_windows_version_the_system_runs(self):
+        for tool in ("Glimmet", "Traytool"):
+            key = f"HKCU\\Software\\Wine\\AppDefaults\\{tool}.exe"
+            self.addCleanup(rig.probe, "regdel", key)
+            for version, expected in self.VERSIONS.items():
+                with self.subTest(tool=tool, version=version):
+                    rig.probe("regset", key, "Version", version, "sz")
+                    program = start_tool(tool)
+                    program.tray_icon().right_click()
+                    menu = program.menu()
+                    menu.keys("Up", "Up", "Return")
+                    menu.window.wait_gone()
+                    box = program.window(title=f"About {tool}", visible=True)
+                    labels = sorted((c for c in box.children() if c.cls == "OrvLabel"), key=lambda c: c.top)
+                    self.assertRegex(labels[3].text(), r"\AMicrosoft Windows NT " + expected)
+                    program.kill()
 
 
 class GermanSeparatorsAboutTest(rig.RigTestCase):

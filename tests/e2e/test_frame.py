@@ -154,6 +154,46 @@ class TrayToolFrame(rig.RigTestCase):
         self.assertEqual(rig.reg_values(SECTION), {})
         self.assertEqual(rig.tray_count(), slots)
 
+    def test_a_close_request_on_its_window_ends_it_through_close(self):
+        # Alt+F4 on any window of a tool is the system's close request, WM_CLOSE: the tool's one Close.
+        program, icon = self.start()
+        icon.left_click()
+        wait_colour(icon, ACTIVE, "the active icon")
+        slots = rig.tray_count()
+        program.window(title="Traytool").post(0x0010, 0, 0)  # WM_CLOSE
+        program.wait_exit()
+        rig.wait_until(lambda: rig.tray_count() == slots - 1, 10, "the icon to leave the tray")
+        self.assertEqual(rig.reg_read(SECTION, "hWnd"), "0")
+        self.assertEqual(rig.reg_read(SECTION, "Clicks"), "1")
+        again, _ = self.start()  # the copy check passes: nothing of the first copy lives on
+        self.assertTrue(again.running())
+
+    def test_the_icon_comes_back_when_the_shell_makes_its_taskbar_again(self):
+        program, icon = self.start()
+        tray = program.window(title="Traytool")
+        slots = rig.tray_count()
+        rig.probe("traydel", tray.hwnd, 0)
+        rig.wait_until(lambda: rig.tray_count() == slots - 1, 10, "the icon to leave the tray")
+        message = int(rig.probe("regmsg", "TaskbarCreated")[0][1])
+        tray.post(message, 0, 0)  # what the shell broadcasts to every top-level window when it starts
+        rig.wait_until(lambda: rig.tray_count() == slots, 10, "the icon to come back")
+        icon = program.tray_icon()
+        icon.left_click()
+        wait_colour(icon, ACTIVE, "the active icon: the callback works on the icon added again")
+
+    def test_a_copy_check_the_system_refuses_fails_closed(self):
+        # An object of another kind holding the copy mutex's name makes CreateMutexA fail.
+        holder = rig.ProbeProcess(["namedevent", r"Local\Orvanta.Traytool.SingleCopy"], "namedevent")
+        slots = rig.tray_count()
+        program = rig.start_test_program("Traytool", "/NoMsg")
+        box = program.message_box(title="Traytool")
+        self.assertEqual(box.text, "Traytool cannot tell whether another copy of it is running, and will close.")
+        box.close()
+        program.wait_exit()
+        self.assertEqual(rig.tray_count(), slots)
+        self.assertEqual(rig.reg_values(SECTION), {})
+        holder.kill()
+
     def test_setting_names_ignore_case_in_the_registry(self):
         rig.reg_write("traytool", "clicks", "5")
         program, icon = self.start()

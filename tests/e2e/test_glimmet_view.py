@@ -139,7 +139,9 @@ class WindowFrame(ViewCase):
         self.assertEqual(tall.width - view.width, large.width - self.view_of(large).width)
 
     def test_ring_is_white_in_the_default_active_border_colour(self):
-        self.assertEqual(rig.pixel(self.view.centre[0], self.view.top - 1), (255, 255, 255))
+        ring = (self.view.centre[0], self.view.top - 1)
+        # The ring is drawn after the window shows: wait for it rather than read its first moment.
+        rig.wait_until(lambda: rig.pixel(*ring) == (255, 255, 255), 5, "the white ring")
 
     def test_ring_click_opens_one_location_screen_whose_clicks_move_the_window(self):
         ring = (self.view.centre[0], self.view.top - 1)

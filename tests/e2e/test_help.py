@@ -6,18 +6,33 @@ up on the way. The viewer is a black box here: the text it shows is read from it
 WM_GETTEXT, and its links are found by their colour on a screenshot.
 """
 
-import rig
+import re
 
-# Number -> the title line its topic starts with.
-TOPICS = {
-    10: "Scrivelle, the drawing board",
-    20: "Glimmet, the magnifier",
-    30: "Tonalo, the sound player",
-    40: "Framlet, the screen freeze",
-    920: "Welcome to Scrivelle",
-    980: "Wakely Setup",
-    64000: "Orvanta Help",
+import rig
+import winsession
+
+# The title line each topic starts with, by the name of the constant the programs ask with.
+TITLES = {
+    "kHelpTopicScrivelle": "Scrivelle, the drawing board",
+    "kHelpTopicGlimmet": "Glimmet, the magnifier",
+    "kHelpTopicTonalo": "Tonalo, the sound player",
+    "kHelpTopicFramlet": "Framlet, the screen freeze",
+    "kHelpTopicScrivelleIntro": "Welcome to Scrivelle",
+    "kHelpTopicWakelySetup": "Wakely Setup",
+    "kHelpTopicDefault": "Orvanta Help",
 }
+
+
+def topic_numbers():
+    """The topic constants of the programs' help access, as the code defines them."""
+    header = (winsession.REPO / "frame" / "core" / "HelpAccess.h").read_text()
+    return {name: int(value, 0) for name, value in re.findall(r"\b(kHelpTopic\w+) = (\w+)", header)}
+
+
+TOPIC = topic_numbers()
+assert set(TITLES) == set(TOPIC), f"help topics of the code: {sorted(TOPIC)}"
+# Number -> the title line its topic starts with.
+TOPICS = {TOPIC[name]: title for name, title in TITLES.items()}
 LINK_GREEN = (0, 128, 0)  # the viewer's colour of jump text
 VIEWER = "winhlp32.exe"
 
@@ -77,13 +92,13 @@ class HelpViewer(ViewerChecks, rig.RigTestCase):
     def test_the_name_tonalo_asks_for_finds_the_same_file(self):
         # Tonalo spells the file "Orvkit.HLP"; Wine looks names up without regard to case, as Windows does.
         tonalo_spelling = self.file[: -len("ORVKIT.HLP")] + "Orvkit.HLP"
-        self.call(tonalo_spelling, rig.HELP_CONTEXT, 30)
-        self.wait_topic(TOPICS[30])
+        self.call(tonalo_spelling, rig.HELP_CONTEXT, TOPIC["kHelpTopicTonalo"])
+        self.wait_topic(TITLES["kHelpTopicTonalo"])
         self.assert_no_error_box()
 
     def test_a_jump_of_the_contents_leads_to_its_topic(self):
-        self.call(self.file, rig.HELP_CONTEXT, 64000)
-        window = self.wait_topic(TOPICS[64000])
+        self.call(self.file, rig.HELP_CONTEXT, TOPIC["kHelpTopicDefault"])
+        window = self.wait_topic(TITLES["kHelpTopicDefault"])
         control = self.text_control(window)
         left, top, right, bottom = control.rect
         shot = rig.screenshot()
@@ -92,12 +107,12 @@ class HelpViewer(ViewerChecks, rig.RigTestCase):
                      if shot.pixel(x, y) == LINK_GREEN), None)
         self.assertIsNotNone(link, "a link in the viewer's colour of links")
         rig.click(*link)
-        self.wait_topic(TOPICS[10])
+        self.wait_topic(TITLES["kHelpTopicScrivelle"])
         self.assert_no_error_box()
 
     def test_help_quit_ends_the_viewer(self):
-        self.call(self.file, rig.HELP_CONTEXT, 20)
-        self.wait_topic(TOPICS[20])
+        self.call(self.file, rig.HELP_CONTEXT, TOPIC["kHelpTopicGlimmet"])
+        self.wait_topic(TITLES["kHelpTopicGlimmet"])
         pids = rig.process_ids(VIEWER)
         self.call(self.file, rig.HELP_QUIT, 0)
         rig.wait_until(lambda: not any(rig.alive(pid) for pid in pids), 15, "the viewer to end")
@@ -107,7 +122,7 @@ class HelpViewer(ViewerChecks, rig.RigTestCase):
         # Scrivelle's first start: HelpContextWnd02, the file name followed by ">HlpWnd02". Wine 8's viewer
         # does not split a window type off the file name (it looks for a file "ORVKIT.HLP>HlpWnd02" and asks
         # in a box titled ERROR); then the test says so and skips instead of failing on the file.
-        call = rig.winhelp(0, self.file + ">HlpWnd02", rig.HELP_CONTEXT, 920)
+        call = rig.winhelp(0, self.file + ">HlpWnd02", rig.HELP_CONTEXT, TOPIC["kHelpTopicScrivelleIntro"])
         result = rig.wait_until(self._welcome_or_box, 30, "the welcome window or a box")
         if isinstance(result, rig.MessageBox):
             text = result.text
@@ -124,7 +139,7 @@ class HelpViewer(ViewerChecks, rig.RigTestCase):
         if boxes:
             return boxes[0]
         for window in self.viewer_windows(title="Welcome to Scrivelle"):
-            if self.shown_text(window).startswith(TOPICS[920] + "\r"):
+            if self.shown_text(window).startswith(TITLES["kHelpTopicScrivelleIntro"] + "\r"):
                 return window
         return None
 
@@ -146,32 +161,32 @@ class ProgramsOpenTheirTopics(ViewerChecks, rig.RigTestCase):
         self.require(name)
         return rig.start(name, *args)
 
-    def tray_help(self, name, position, number):
+    def tray_help(self, name, position, topic):
         """Help is the item at this position of the tray menu (separators not counted)."""
         program = self.start(name)
         program.tray_icon().right_click()
         program.menu().choose(position)
-        self.wait_topic(TOPICS[number])
+        self.wait_topic(TITLES[topic])
         self.assert_no_error_box()
         self.assertTrue(program.running())
 
     def test_glimmet(self):
-        self.tray_help("Glimmet", 1, 20)  # Watch, Help
+        self.tray_help("Glimmet", 1, "kHelpTopicGlimmet")  # Watch, Help
 
     def test_framlet(self):
-        self.tray_help("Framlet", 1, 40)  # Take Framlet, Help
+        self.tray_help("Framlet", 1, "kHelpTopicFramlet")  # Take Framlet, Help
 
     def test_scrivelle(self):
         # No first-start welcome (it asks for HlpWnd02, see above) and no auto-hide advice box.
         rig.reg_write("Scrivelle", "Give_Intro", "0")
         rig.reg_write("General", "AutoHide_Warn", "2")
-        self.tray_help("Scrivelle", 4, 10)  # Start Drawing, Line Width, Line Color, Secondary Tool, Help
+        self.tray_help("Scrivelle", 4, "kHelpTopicScrivelle")  # Start Drawing, Line Width, Line Color, Secondary Tool, Help
 
     def test_tonalo(self):
         self.require("Tonalo")
         if not rig.c_path("C:\\windows\\SILENCE.WAV").exists():
             self.skipTest("Tonalo needs C:\\windows\\SILENCE.WAV, which this prefix lacks")
-        self.tray_help("Tonalo", 3, 30)  # Play Sound, Choose Sound, Loop, Help
+        self.tray_help("Tonalo", 3, "kHelpTopicTonalo")  # Play Sound, Choose Sound, Loop, Help
 
     def test_wakely_setup(self):
         program = self.start("Wakely", "setup")
@@ -179,7 +194,7 @@ class ProgramsOpenTheirTopics(ViewerChecks, rig.RigTestCase):
         help_button = [c for c in dialog.children() if c.title == "Help"]
         self.assertEqual(len(help_button), 1)
         help_button[0].post(rig.BM_CLICK)
-        self.wait_topic(TOPICS[980])
+        self.wait_topic(TITLES["kHelpTopicWakelySetup"])
         self.assert_no_error_box()
         self.assertTrue(program.running())
 

@@ -1,10 +1,13 @@
 """Wakely as a user meets it: the silent start of the chosen tools, and the setup dialog that chooses them.
 
-The launch tests run a copy of Wakely in a folder of their own beside copies of the stand-in tool
-(tests/e2e/win/standin) under the tools' names; each stand-in writes "<its path>.log" saying how it was
-started. Nothing fake ever goes into dist/.
+Each test runs a copy of Wakely in a folder of its own beside copies of the stand-in tool
+(tests/e2e/win/standin) under the tools' names, so that what lies beside Wakely is the test's choice;
+each stand-in writes "<its path>.log" saying how it was started. Nothing fake ever goes into dist/.
+Windows are watched by the probe's watch command, which starts Wakely suspended, hooks the creation of
+its windows and looks at them every millisecond until Wakely ends.
 """
 
+import itertools
 import shutil
 
 import rig
@@ -13,10 +16,15 @@ import winsession
 TOOLS = ("Scrivelle", "Glimmet", "Tonalo", "Framlet")
 BM_GETCHECK = 0xF0
 WS_DISABLED, WS_CAPTION, WS_SYSMENU, WS_THICKFRAME = 0x08000000, 0x00C00000, 0x00080000, 0x00040000
-WS_MINIMIZEBOX, WS_MAXIMIZEBOX = 0x00020000, 0x00010000
+WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_MINIMIZE = 0x00020000, 0x00010000, 0x20000000
+SW_SHOWMINIMIZED = 2
 CLEARED, CHECKED = 0, 1
 LABEL_YELLOW = (255, 255, 192)  # &H00C0FFFF
 TWIPS = 15  # per pixel on the rig's 96 dpi screen
+SPLASH_SIZE = (332, 200)
+SPLASH_TEXT = (110, 100)  # where the first line starts: 1650, 1500 twips
+SPLASH_BOX = (95, 89, 316, 187)  # the sunken box the lines stand in
+_folders = itertools.count()
 
 
 def seed(*values):
@@ -37,20 +45,85 @@ def standin_exe():
     return found[0]
 
 
+def wakely_folder(test, beside=(), name="Orv Tools", with_help=False):
+    """A folder (with blanks in its name) holding a copy of Wakely, stand-ins for the tools named and, when
+    asked, the help file; returns (its Linux path, its Windows path)."""
+    folder_win = f"C:\\Wakely test {next(_folders)}\\{name}"
+    folder = rig.c_path(folder_win)
+    folder.mkdir(parents=True)
+    test.addCleanup(shutil.rmtree, folder.parent, True)
+    shutil.copy(rig.DIST / "Wakely.exe", folder / "Wakely.exe")
+    for tool in beside:
+        shutil.copy(standin_exe(), folder / f"{tool}.exe")
+    if with_help:
+        shutil.copy(rig.DIST / "ORVKIT.HLP", folder / "ORVKIT.HLP")
+    return folder, folder_win
+
+
+def started_tools(folder):
+    """The stand-ins that have written their log, each as its one record {file, cmdline, show, created}."""
+    records = {}
+    for tool in TOOLS:
+        log = folder / f"{tool}.exe.log"
+        if log.exists():
+            lines = log.read_text().splitlines()
+            records[tool] = [dict(field.split("=", 1) for field in line.split("\t")) for line in lines]
+    return records
+
+
 def whole_half_even(value):
     return round(value)  # Python rounds halves to even, as the window layer does
 
 
 def centred_left(screen_px, window_px):
-    """Where the centring of the setup dialog puts an edge, from its whole twips, in pixels."""
+    """Where the centring puts an edge, from its whole twips, in pixels."""
     return whole_half_even((screen_px * TWIPS // 2 - window_px * TWIPS // 2) / TWIPS)
+
+
+class Watch:
+    """A run of a program under the probe's watch: its windows as created and seen shown, its exit code
+    and (with grab) the last picture of one window class as the screen showed it."""
+
+    def __init__(self, cmdline, show=None, grab=None, timeout=30):
+        args = ["watch"]
+        if show is not None:
+            args += ["-show", show]
+        if grab:
+            args += ["-grab", grab]
+        probe = rig.ProbeProcess([*args, cmdline], "watch", wait_ready=False)
+        first = probe.wait_line(lambda line: line[0] in ("PID", "ERR"), timeout, "the watched program to start")
+        if first[0] == "ERR":
+            raise rig.WineError(f"watch {cmdline}: {first}")
+        self.hooked = first[2] == "1"
+        end = probe.wait_line(lambda line: line[0] == "EXIT", timeout, "the watched program to end")
+        self.exit_code = int(end[1])
+        lines = probe.lines
+        self.events = [(line[1], int(line[2], 0), line[3] == "1", tuple(map(int, line[4:8])),
+                        line[8] if len(line) > 8 else "")
+                       for line in lines if line[0] == "E"]
+        self.picture = None
+        for i, line in enumerate(lines):
+            if line[0] == "G":
+                width, height = int(line[1]), int(line[2])
+                rows = b"".join(bytes.fromhex(row[0]) for row in lines[i + 1:i + 1 + height])
+                self.picture = rig.Image(width, height, rows)
+
+    def classes(self, *kinds):
+        return {cls for kind, _, _, _, cls in self.events if kind in kinds and cls}
+
+    def shown(self):
+        """(class, rect) of each window seen visible, or reported shown."""
+        return [(cls, rect) for kind, _, visible, rect, cls in self.events
+                if kind == "seenvisible" or (kind == "show" and visible)]
 
 
 class SetupDialog(rig.RigTestCase):
 
-    def open(self, *values):
+    def open(self, *values, beside=(), show=None, with_help=False):
+        """Setup from a folder of its own, with stand-ins for the tools named beside Wakely."""
         seed(*values)
-        program = rig.start("Wakely", "setup")
+        self.folder, self.folder_win = wakely_folder(self, beside, with_help=with_help)
+        program = rig.start_path(self.folder / "Wakely.exe", "setup", show=show)
         dialog = program.window(title="Wakely Setup", visible=True)
         children = dialog.children()
         boxes = {}
@@ -150,7 +223,7 @@ class SetupDialog(rig.RigTestCase):
         for key, button, written in (("F1", "OK", ("1", "0", None, "1")), ("Return", "Cancel", ("1", "0", None, "1.0"))):
             with self.subTest(key=key):
                 rig.clear_settings()
-                program, dialog, boxes, buttons = self.open("1", "0", None, "1.0")
+                program, dialog, boxes, buttons = self.open("1", "0", None, "1.0", with_help=True)
                 dialog.keys(key)
                 rig.wait_until(self.help_windows, 15, f"the help window from {key}")
                 self.assertTrue(program.running())
@@ -162,29 +235,100 @@ class SetupDialog(rig.RigTestCase):
                 self.assertEqual(stored(), written)
 
 
+    def test_a_copied_folder_offers_the_tools_beside_wakely_and_launch_starts_the_chosen_one(self):
+        # No key at all, as after copying dist/: a tool whose program lies beside Wakely is installed and
+        # not chosen; the others are not installed. A stored key still wins: Tonalo's "2" stays "not
+        # installed" although its program is there.
+        program, dialog, boxes, buttons = self.open(None, None, "2", None, beside=("Glimmet", "Tonalo", "Framlet"))
+        self.assertEqual(self.state(boxes["Scrivelle"]), ("Wakely Scrivelle (not installed)", False, CLEARED))
+        self.assertEqual(self.state(boxes["Glimmet"]), ("Wakely Glimmet", True, CLEARED))
+        self.assertEqual(self.state(boxes["Tonalo"]), ("Wakely Tonalo (not installed)", False, CLEARED))
+        self.assertEqual(self.state(boxes["Framlet"]), ("Wakely Framlet", True, CLEARED))
+        self.assertEqual(stored(), (None, None, "2", None))  # opening writes nothing
+        rig.click(*boxes["Glimmet"].centre)
+        rig.wait_until(lambda: boxes["Glimmet"].send(BM_GETCHECK) == CHECKED, 5, "Glimmet's box checked")
+        rig.click(*buttons["OK"].centre)
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(stored(), (None, "1", "2", "0"))
+
+        # The next log-on run starts Glimmet, and Tonalo for its "2", from the folder; not Framlet.
+        run = Watch(f'"{self.folder_win}\\Wakely.exe"')
+        self.assertEqual(run.exit_code, 0)
+        rig.wait_until(lambda: set(started_tools(self.folder)) == {"Glimmet", "Tonalo"}, 10,
+                       "the stand-ins of Glimmet and Tonalo to log their start")
+        self.assertEqual(started_tools(self.folder)["Glimmet"][0]["cmdline"],
+                         f'"{self.folder_win}\\Glimmet.exe" /NoMsg')
+
+    def test_opens_as_a_normal_window_when_started_minimised(self):
+        # Started as a shortcut set to "Minimized" would start it: the dialog still comes up whole.
+        program, dialog, boxes, buttons = self.open("1", "0", None, "1", show=SW_SHOWMINIMIZED)
+        self.assertFalse(dialog.style & WS_MINIMIZE, hex(dialog.style))
+        self.assertEqual(dialog.left, centred_left(winsession.SCREEN[0], dialog.width))
+        self.assertEqual(dialog.top, centred_left(winsession.SCREEN[1], dialog.height))
+        dialog.keys("Escape")
+        self.assertEqual(program.wait_exit(), 0)
+
+
 class LaunchMode(rig.RigTestCase):
 
-    def test_no_tool_chosen_ends_at_once_without_a_window(self):
-        for values in ((None, None, None, None), ("0", "0", "", "junk")):
-            with self.subTest(values=values):
+    def test_no_tool_chosen_ends_at_once_without_showing_a_window(self):
+        cases = {
+            "no keys, no tools beside": ((None, None, None, None), ()),
+            "keys that read 0": (("0", "0", "", "junk"), TOOLS),
+            "no keys, every tool beside": ((None, None, None, None), TOOLS),  # a copied folder
+        }
+        for name, (values, beside) in cases.items():
+            with self.subTest(name):
                 rig.clear_settings()
                 seed(*values)
-                program = rig.start("Wakely")
-                seen = []
-                while program.running():
-                    seen += program.windows(visible=True)
-                self.assertEqual(program.exit_code, 0)
-                self.assertEqual(seen, [])
+                folder, folder_win = wakely_folder(self, beside)
+                # The hook sees the hidden splash created; the look from outside, every millisecond, must
+                # see it too while it lives, or the run proves nothing about showing. Wakely's run is so
+                # short that a loaded machine may let the look miss it: run again then.
+                for _ in range(5):
+                    run = Watch(f'"{folder_win}\\Wakely.exe"')
+                    self.assertEqual(run.exit_code, 0)
+                    self.assertTrue(run.hooked)
+                    self.assertIn("OrvWakelySplash", run.classes("create"), run.events)
+                    if "OrvWakelySplash" in run.classes("seen"):
+                        break
+                self.assertIn("OrvWakelySplash", run.classes("seen"), run.events)
+                self.assertEqual(run.shown(), [])
+                self.assertEqual(started_tools(folder), {})
                 self.assertEqual(stored(), values)
 
+    def test_splash_stands_centred_and_lists_each_start_one_font_height_below_the_last(self):
+        folder, folder_win = wakely_folder(self, TOOLS)
+        seed("1", "1", "1", "1")
+        # Started minimised, as from a shortcut: the splash still shows whole.
+        run = Watch(f'"{folder_win}\\Wakely.exe"', show=SW_SHOWMINIMIZED, grab="OrvWakelySplash")
+        self.assertEqual(run.exit_code, 0)
+        left = centred_left(winsession.SCREEN[0], SPLASH_SIZE[0])
+        top = centred_left(winsession.SCREEN[1], SPLASH_SIZE[1])
+        shown = run.shown()
+        self.assertEqual(shown, [("OrvWakelySplash", (left, top, left + SPLASH_SIZE[0], top + SPLASH_SIZE[1]))])
+
+        picture = run.picture
+        self.assertIsNotNone(picture, "no picture of the splash while it showed")
+        self.assertEqual((picture.width, picture.height), SPLASH_SIZE)
+        bands = text_bands(picture, SPLASH_BOX)
+        line_height = font_height("MS Sans Serif", 9.75)
+        self.assertEqual(len(bands), 4, f"text lines at rows {bands}: the last picture before the splash closed")
+        tops = [top for top, _, _ in bands]
+        self.assertEqual([b - a for a, b in zip(tops, tops[1:])], [line_height] * 3, tops)
+        # Each line begins at the same margin, inside the box, from the first line's start at 110, 100.
+        self.assertEqual({first for _, _, first in bands}, {bands[0][2]})
+        self.assertTrue(SPLASH_TEXT[0] <= bands[0][2] <= SPLASH_TEXT[0] + 2, bands)
+        self.assertTrue(SPLASH_TEXT[1] <= tops[0] < SPLASH_TEXT[1] + line_height, tops)
+        # "Starting " is the same ink in every line.
+        width = 40
+        first = picture.crop(bands[0][2], SPLASH_TEXT[1], width, line_height)
+        for k in range(1, 4):
+            self.assertEqual(picture.crop(bands[0][2], SPLASH_TEXT[1] + k * line_height, width, line_height).data,
+                             first.data, f"line {k + 1}")
+
     def test_starts_the_chosen_tools_in_order_from_its_folder_and_skips_a_missing_one(self):
-        folder_win = "C:\\Wakely test\\Orv Tools"
-        folder = rig.c_path(folder_win)
-        folder.mkdir(parents=True, exist_ok=True)
-        self.addCleanup(shutil.rmtree, rig.c_path("C:\\Wakely test"), True)
-        shutil.copy(rig.DIST / "Wakely.exe", folder / "Wakely.exe")
-        for tool in ("Scrivelle", "Glimmet", "Framlet"):  # no Tonalo.exe
-            shutil.copy(standin_exe(), folder / f"{tool}.exe")
+        folder, folder_win = wakely_folder(self, ("Scrivelle", "Glimmet", "Framlet"))  # no Tonalo.exe
         # Glimmet not chosen, Tonalo chosen but missing, Framlet's "2" is not 0.
         seed("1", "0", "1", "2")
 
@@ -194,15 +338,37 @@ class LaunchMode(rig.RigTestCase):
         rig.wait_until(lambda: all(log.exists() and log.read_bytes().endswith(b"\r\n") for log in logs.values()), 10,
                        "the stand-ins' logs")
 
-        started = {}
-        for tool, log in logs.items():
-            lines = log.read_text().splitlines()
-            self.assertEqual(len(lines), 1, lines)
-            started[tool] = dict(field.split("=", 1) for field in lines[0].split("\t"))
-        for tool, record in started.items():
+        started = started_tools(folder)
+        self.assertEqual(set(started), {"Scrivelle", "Framlet"})
+        for tool, records in started.items():
+            self.assertEqual(len(records), 1, records)
+            record = records[0]
             self.assertEqual(record["file"], f"{folder_win}\\{tool}.exe")
             self.assertEqual(record["cmdline"], f'"{folder_win}\\{tool}.exe" /NoMsg')
             self.assertEqual(record["show"], "2")  # SW_SHOWMINIMIZED
-        self.assertLess(int(started["Scrivelle"]["created"]), int(started["Framlet"]["created"]))
-        self.assertFalse((folder / "Glimmet.exe.log").exists())
+        self.assertLess(int(started["Scrivelle"][0]["created"]), int(started["Framlet"][0]["created"]))
         self.assertEqual(stored(), ("1", "0", "1", "2"))  # launch mode writes nothing
+
+
+def font_height(face, points):
+    """The pixel height of a line of the face at this size on the rig's screen (its tmHeight)."""
+    answer = rig.probe("font", face, -whole_half_even(points * 96 / 72))[0]
+    return int(answer[3])
+
+
+def text_bands(picture, box):
+    """The text lines inside the box (left, top, right, bottom, its sunken edge left out) as (top, bottom,
+    first column) of each run of rows holding dark ink."""
+    left, top, right, bottom = box
+    def dark(x, y):
+        return max(picture.pixel(x, y)) < 0x60
+    rows = [y for y in range(top + 3, bottom - 2) if any(dark(x, y) for x in range(left + 3, right - 2))]
+    bands = []
+    for y in rows:
+        if bands and y == bands[-1][1] + 1:
+            bands[-1][1] = y
+        else:
+            bands.append([y, y])
+    return [(first_row, last_row, min(x for x in range(left + 3, right - 2) for y in range(first_row, last_row + 1)
+                                       if dark(x, y)))
+            for first_row, last_row in bands]

@@ -19,6 +19,8 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
 DIST = Path(os.environ.get("ORV_DIST", REPO / "dist"))
+# What of dist/ goes into the Windows folder rather than beside the programs.
+WINDOWS_SOUNDS = ("SILENCE.WAV", "Camera.wav")
 WIN_BUILD = Path(os.environ.get("ORV_WIN_BUILD", REPO / "build" / "win"))
 PROBE = WIN_BUILD / "tests" / "e2e" / "win" / "probe" / "probe.exe"
 
@@ -337,6 +339,7 @@ class Session:
             self.prefix.parent.mkdir(parents=True, exist_ok=True)
             subprocess.run(["cp", "-a", str(BASE_PREFIX), str(self.prefix)], check=True)
             log("prefix copied")
+        self.install_windows_sounds()
         if self.want_pulse and shutil.which("pulseaudio"):
             self._start_pulse()
         self.env = wine_env(self.prefix, self.display, self.pulse_socket)
@@ -350,6 +353,14 @@ class Session:
         self.keeper = self.start_staying(["keeper"], "keeper")
         self.wait_desktop(60)
         log(f"session up in {time.monotonic() - started:.1f} s")
+
+    def install_windows_sounds(self):
+        """The wave files that belong in the Windows folder (Tonalo's probe, Framlet's shutter), from
+        dist/ as a user would put them there."""
+        windows = self.drive_c / "windows"
+        for name in WINDOWS_SOUNDS:
+            if (DIST / name).exists():
+                shutil.copy2(DIST / name, windows / name)
 
     def _start_pulse(self):
         pulse_dir = self.run_dir / "pulse"

@@ -62,8 +62,8 @@ void ByteWriter::CompressedULong(uint32_t value) {
 void ByteWriter::CompressedLong(int32_t value) {
   if (value >= -0x4000 && value < 0x4000) {
     U16(static_cast<uint16_t>((value + 0x4000) * 2));
-  } else if (value >= -0x4000000 && value < 0x4000000) {
-    U32(static_cast<uint32_t>(value + 0x4000000) * 2 + 1);
+  } else if (value >= -0x40000000 && value < 0x40000000) {
+    U32(static_cast<uint32_t>(value + 0x40000000) * 2 + 1);
   } else {
     throw std::out_of_range("packed signed long out of range");
   }

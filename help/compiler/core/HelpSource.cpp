@@ -93,6 +93,10 @@ std::vector<TextRun> ParseRuns(std::string_view text, std::string_view origin, s
       if (label.empty() || !IsValidContextName(target)) {
         Fail(origin, line, "a jump needs a text and a context name of letters, digits, _ and .");
       }
+      // A stray bracket before a jump would otherwise swallow the text up to it into the jump.
+      if (label.find_first_of("[]") != std::string_view::npos) {
+        Fail(origin, line, "a jump's text cannot hold [ or ]");
+      }
       if (bold) {
         Fail(origin, line, "a jump cannot stand inside bold text");
       }

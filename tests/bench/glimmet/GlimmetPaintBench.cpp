@@ -1,6 +1,7 @@
 // Glimmet's real work under Wine, each as a ratio to the bare platform call of the same size in
-// alternating runs: a still tick to one GetCursorPos, a 200 x 200 repaint at zoom 1 to 6 to one
-// StretchBlt (both sides taking and releasing the screen's and the view's DCs).
+// alternating runs: a still tick to one GetCursorPos, a 200 x 200 repaint at zoom 1 to 6 (ViewPainter,
+// which keeps a display DC between paints) to one StretchBlt from a kept display DC, both sides taking
+// and releasing the view's DC for each paint.
 //   wine GlimmetPaintBench.exe [RUNS [ITERATIONS]]   (ROW lines, for scripts/bench)
 #include <windows.h>
 
@@ -8,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "magnifier/core/ViewPainter.h"
 #include "magnifier/core/ViewPlan.h"
 #include "magnifier/core/WatchState.h"
-#include "magnifier/win/ViewPainter.h"
 #include "tests/bench/win/BenchTiming.h"
 
 namespace orv {
@@ -54,20 +55,23 @@ int Run(int runs, int iterations) {
     const auto bare = [&] { GetCursorPos(&p); };
     bench::PrintRow("Glimmet still tick vs GetCursorPos", bench::AlternatingRatios(runs, iterations * 5, tick, bare));
   }
+  HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  if (!display) return 1;
+  ViewPainter painter;
   for (int zoom = 1; zoom <= 6; ++zoom) {
     const WatchState s = StateAt(zoom, middle);
     const ViewPlan plan = PlanView(s);
-    const auto repaint = [&] { PaintViewFromScreen(view, nullptr, plan); };
+    const auto repaint = [&] { painter.Paint(view, nullptr, plan); };
     const auto bare = [&] {
-      HDC screen = GetDC(nullptr);
       HDC viewDc = GetDC(view);
-      StretchBlt(viewDc, 0, 0, kView, kView, screen, s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH, SRCCOPY);
+      StretchBlt(viewDc, 0, 0, kView, kView, display, s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH, SRCCOPY);
       ReleaseDC(view, viewDc);
-      ReleaseDC(nullptr, screen);
     };
     const std::string name = "Glimmet repaint 200 x 200 at zoom " + std::to_string(zoom) + " vs StretchBlt";
     bench::PrintRow(name.c_str(), bench::AlternatingRatios(runs, iterations, repaint, bare));
   }
+  painter.ReleaseScreen();
+  DeleteDC(display);
   DestroyWindow(view);
   return 0;
 }

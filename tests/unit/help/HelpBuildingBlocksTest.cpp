@@ -38,7 +38,24 @@ TEST(PackedNumbers, ShortAndLongFormsAtTheirBounds) {
   EXPECT_EQ(PackedUnsigned(&ByteWriter::CompressedULong, 0x8000), (Bytes{0x01, 0x00, 0x01, 0x00}));
   EXPECT_EQ(Packed(&ByteWriter::CompressedLong, 0), (Bytes{0x00, 0x80}));
   EXPECT_EQ(Packed(&ByteWriter::CompressedLong, 18), (Bytes{0x24, 0x80}));
-  EXPECT_EQ(Packed(&ByteWriter::CompressedLong, 0x4000), (Bytes{0x01, 0x80, 0x00, 0x08}));
+}
+
+// The long form of a packed signed number is (value + 0x40000000) * 2 + 1 in four bytes: bytes worked
+// out by hand from that rule, each written by the writer and read by the test reader.
+TEST(PackedNumbers, SignedLongFourByteFormFromTheRule) {
+  const std::pair<int32_t, Bytes> cases[] = {
+      {0x4000, {0x01, 0x80, 0x00, 0x80}},       // 0x80008001
+      {-0x4001, {0xFF, 0x7F, 0xFF, 0x7F}},      // 0x7FFF7FFF
+      {0x4000000, {0x01, 0x00, 0x00, 0x88}},    // 0x88000001: past the old bias's range
+      {-0x40000000, {0x01, 0x00, 0x00, 0x00}},  // the lowest value
+      {0x3FFFFFFF, {0xFF, 0xFF, 0xFF, 0xFF}},   // the highest value
+  };
+  for (const auto& [value, bytes] : cases) {
+    EXPECT_EQ(Packed(&ByteWriter::CompressedLong, value), bytes) << value;
+    size_t at = 0;
+    EXPECT_EQ(test::ReadCompressedLong(bytes, at), value) << value;
+    EXPECT_EQ(at, 4u);
+  }
 }
 
 TEST(PackedNumbers, ReadBackAsTheViewerReadsThem) {
@@ -48,7 +65,7 @@ TEST(PackedNumbers, ReadBackAsTheViewerReadsThem) {
     EXPECT_EQ(test::ReadCompressedShort(b, at), value);
     EXPECT_EQ(at, b.size());
   }
-  for (int32_t value : {-0x4000000, -0x4001, -0x4000, 0, 17, 0x3FFF, 0x4000, 0x3FFFFFF}) {
+  for (int32_t value : {-0x40000000, -0x4000001, -0x4001, -0x4000, 0, 17, 0x3FFF, 0x4000, 0x4000000, 0x3FFFFFFF}) {
     Bytes b = Packed(&ByteWriter::CompressedLong, value);
     size_t at = 0;
     EXPECT_EQ(test::ReadCompressedLong(b, at), value);
@@ -61,7 +78,8 @@ TEST(PackedNumbers, ValuesBeyondTheLongFormThrow) {
   EXPECT_THROW(w.CompressedUShort(0x8000), std::out_of_range);
   EXPECT_THROW(w.CompressedShort(0x4000), std::out_of_range);
   EXPECT_THROW(w.CompressedShort(-0x4001), std::out_of_range);
-  EXPECT_THROW(w.CompressedLong(0x4000000), std::out_of_range);
+  EXPECT_THROW(w.CompressedLong(0x40000000), std::out_of_range);
+  EXPECT_THROW(w.CompressedLong(-0x40000001), std::out_of_range);
 }
 
 TEST(FixedString, CutToTheFieldLeavingRoomForTheNul) {

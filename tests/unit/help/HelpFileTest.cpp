@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "frame/core/HelpAccess.h"
 #include "help/compiler/core/ContextHash.h"
 #include "help/compiler/core/HelpCompiler.h"
 #include "help/compiler/core/HelpSource.h"
@@ -114,20 +115,25 @@ CompiledFile Compile(const HelpDocument& document) {
   return f;
 }
 
-TEST(SuiteHelpFile, TheSevenNumbersMapToTheirTopics) {
+TEST(SuiteHelpFile, TheProgramsTopicNumbersMapToTheirTopics) {
   CompiledFile f = Compile(SuiteSource());
   const Bytes& map = f.image.files.at("|CTXOMAP").content;
-  ASSERT_EQ(U16At(map, 0), 7);
-  ASSERT_EQ(map.size(), 2u + 7 * 8);
+  // The numbers the programs ask for, as they ask for them.
   const std::pair<uint32_t, const char*> expected[] = {
-      {10, "Scrivelle, the drawing board"}, {20, "Glimmet, the magnifier"}, {30, "Tonalo, the sound player"},
-      {40, "Framlet, the screen freeze"},   {920, "Welcome to Scrivelle"},  {980, "Wakely Setup"},
-      {64000, "Orvanta Help Contents"}};
-  for (size_t i = 0; i < 7; ++i) {
-    EXPECT_EQ(U32At(map, 2 + i * 8), expected[i].first);
-    uint32_t offset = U32At(map, 6 + i * 8);
-    ASSERT_TRUE(f.titleAtOffset.contains(offset)) << expected[i].first;
-    EXPECT_EQ(f.titleAtOffset[offset], expected[i].second);
+      {kHelpTopicScrivelle, "Scrivelle, the drawing board"}, {kHelpTopicGlimmet, "Glimmet, the magnifier"},
+      {kHelpTopicTonalo, "Tonalo, the sound player"},        {kHelpTopicFramlet, "Framlet, the screen freeze"},
+      {kHelpTopicScrivelleIntro, "Welcome to Scrivelle"},    {kHelpTopicWakelySetup, "Wakely Setup"},
+      {kHelpTopicDefault, "Orvanta Help Contents"},
+  };
+  const size_t count = std::size(expected);
+  ASSERT_EQ(U16At(map, 0), count);
+  ASSERT_EQ(map.size(), 2u + count * 8);
+  std::map<uint32_t, uint32_t> offsetOfNumber;
+  for (size_t i = 0; i < count; ++i) offsetOfNumber[U32At(map, 2 + i * 8)] = U32At(map, 6 + i * 8);
+  for (const auto& [number, title] : expected) {
+    ASSERT_TRUE(offsetOfNumber.contains(number)) << number;
+    ASSERT_TRUE(f.titleAtOffset.contains(offsetOfNumber[number])) << number;
+    EXPECT_EQ(f.titleAtOffset[offsetOfNumber[number]], title) << number;
   }
 }
 

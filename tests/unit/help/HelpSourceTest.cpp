@@ -59,15 +59,17 @@ TEST(TopicMarkup, FaultsNameTheFileAndLine) {
     const char* where;
   };
   const Case cases[] = {
-      {"map: 10\ntitle: T\n\nText\n", "t.txt:1:"},                      // no context
-      {"context: a\ntitle: T\nmap: ten\n\nText\n", "t.txt:3:"},         // map not a number
-      {"context: a b\ntitle: T\n\nText\n", "t.txt:1:"},                 // blank in a context name
-      {"context: a\ntitle: T\ncolour: red\n\nText\n", "t.txt:3:"},      // unknown key
-      {"context: a\ntitle: T\n\nOne\n\nSome **bold\n", "t.txt:6:"},     // bold not closed
-      {"context: a\ntitle: T\n\n[jump](no way)\n", "t.txt:4:"},         // bad jump target
-      {"context: a\ntitle: T\n\n[jump(contents)\n", "t.txt:4:"},        // not a jump form
-      {"context: a\ntitle: T\n\nan arrow \xE2\x86\x92\n", "t.txt:4:"},  // not in code page 1252
-      {"context: a\ntitle: T\n\n", "t.txt:"},                           // no text
+      {"map: 10\ntitle: T\n\nText\n", "t.txt:1:"},                               // no context
+      {"context: a\ntitle: T\nmap: ten\n\nText\n", "t.txt:3:"},                  // map not a number
+      {"context: a b\ntitle: T\n\nText\n", "t.txt:1:"},                          // blank in a context name
+      {"context: a\ntitle: T\ncolour: red\n\nText\n", "t.txt:3:"},               // unknown key
+      {"context: a\ntitle: T\n\nOne\n\nSome **bold\n", "t.txt:6:"},              // bold not closed
+      {"context: a\ntitle: T\n\n[jump](no way)\n", "t.txt:4:"},                  // bad jump target
+      {"context: a\ntitle: T\n\n[jump(contents)\n", "t.txt:4:"},                 // not a jump form
+      {"context: a\ntitle: T\n\nsee [note [Contents](contents)\n", "t.txt:4:"},  // stray [ before a jump
+      {"context: a\ntitle: T\n\n[a] or [Contents](contents)\n", "t.txt:4:"},     // brackets before a jump
+      {"context: a\ntitle: T\n\nan arrow \xE2\x86\x92\n", "t.txt:4:"},           // not in code page 1252
+      {"context: a\ntitle: T\n\n", "t.txt:"},                                    // no text
   };
   for (const Case& c : cases) {
     try {

@@ -214,7 +214,7 @@ inline int32_t ReadCompressedShort(const Bytes& b, size_t& at) {
 }
 inline int32_t ReadCompressedLong(const Bytes& b, size_t& at) {
   if (b[at] & 1) {
-    int32_t v = static_cast<int32_t>(U32At(b, at) >> 1) - 0x4000000;
+    int32_t v = static_cast<int32_t>(U32At(b, at) >> 1) - 0x40000000;
     at += 4;
     return v;
   }

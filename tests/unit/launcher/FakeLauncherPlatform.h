@@ -17,10 +17,12 @@ class FakeLauncherPlatform : public LauncherPlatform {
   std::string folder = "C:\\Orvanta";
   int32_t lineHeight = 240;
   std::set<std::string> failingStarts;  // command lines whose start fails
+  std::set<std::string> files;          // paths of the program files that exist
   std::vector<std::string> log;
 
   std::string CommandLineArgs() override { return args; }
   std::string ProgramFolder() override { return folder; }
+  bool ProgramFileExists(std::string_view path) override { return files.count(std::string(path)) > 0; }
   void LoadSplash() override { log.push_back("load splash"); }
   void ShowSplash() override { log.push_back("show splash"); }
   int32_t SplashLineHeight() override { return lineHeight; }
@@ -42,6 +44,7 @@ class FakeSetupPlatform : public SetupPlatform {
   double screenWidth = 19200, screenHeight = 12000;
   double dialogWidth = 6180, dialogHeight = 4710;
   std::array<ChoiceBox, kToolCount> boxes;
+  std::set<std::string> files;    // paths of the program files that exist
   SetupDialog* dialog = nullptr;  // its unload handler runs inside UnloadDialog, as in the shell
   std::vector<std::string> log;
 
@@ -60,6 +63,7 @@ class FakeSetupPlatform : public SetupPlatform {
   void ShowDialog() override { log.push_back("show"); }
   uint32_t DialogHandle() override { return 0x1234; }
   std::string ProgramFolder() override { return "C:\\Program Files\\Orvanta"; }
+  bool ProgramFileExists(std::string_view path) override { return files.count(std::string(path)) > 0; }
   void UnloadDialog() override {
     log.push_back("unload");
     if (dialog) dialog->Form_Unload();

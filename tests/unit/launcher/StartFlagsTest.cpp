@@ -25,7 +25,7 @@ TEST(StartFlag, ReadInTableOrderWithMissingAsZero) {
   settings.WriteSetting("Tonalo", "Wakely", "junk");
   settings.WriteSetting("Framlet", "Wakely", "1");
   const std::array<bool, kToolCount> expected = {false, true, false, true};
-  EXPECT_EQ(ReadStartFlags(settings), expected);
+  EXPECT_EQ(ReadStartFlags(settings, [](std::size_t) { return true; }), expected);
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ TEST(ChoiceBox, StateFromStoredText) {
   }
 }
 
-TEST(ChoiceBox, MissingKeyMeansNotInstalled) {
+TEST(ChoiceBox, MissingKeyWithNoProgramBesideMeansNotInstalled) {
   MemorySettings settings;
   settings.WriteSetting("Scrivelle", "Wakely", "1");
-  const auto boxes = ReadStartupChoices(settings);
+  const auto boxes = ReadStartupChoices(settings, [](std::size_t) { return false; });
   EXPECT_EQ(boxes[0], (ChoiceBox{"Wakely Scrivelle", true, BoxValue::Checked}));
   EXPECT_EQ(boxes[1], (ChoiceBox{"Wakely Glimmet (not installed)", false, BoxValue::Cleared}));
   EXPECT_EQ(boxes[2], (ChoiceBox{"Wakely Tonalo (not installed)", false, BoxValue::Cleared}));

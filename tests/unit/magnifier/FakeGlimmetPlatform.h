@@ -54,6 +54,7 @@ class FakeGlimmetPlatform : public GlimmetPlatform, public FakeTrayToolPlatform 
     log.push_back("paint");
     paints.push_back(plan);
   }
+  void ScreenChanged() override { log.push_back("screen changed"); }
   void SetTimerEnabled(bool on) override { log.push_back(on ? "timer on" : "timer off"); }
   void ShowLocationScreen() override { log.push_back("location screen"); }
   void DragWatchWindow() override { log.push_back("drag"); }

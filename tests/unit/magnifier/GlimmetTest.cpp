@@ -110,12 +110,12 @@ TEST(GlimmetStart, DisplayChangeReadsTheScreenAgain) {
   rig.glimmet.DisplayChanged();
   EXPECT_EQ(rig.glimmet.State().screenWPx, 1920);
   EXPECT_EQ(rig.glimmet.State().screenHPx, 1200);
-  EXPECT_TRUE(rig.Take().empty()) << "sleeping: nothing to repaint";
+  EXPECT_EQ(rig.Take(), Log{"screen changed"}) << "sleeping: nothing to repaint";
   rig.glimmet.TrayIconClick();
   rig.Take();
   rig.platform.screenPixels = {1024, 768};
   rig.glimmet.DisplayChanged();
-  EXPECT_EQ(rig.Take(), Log{"paint"});
+  EXPECT_EQ(rig.Take(), (Log{"screen changed", "paint"}));
   EXPECT_EQ(rig.glimmet.State().screenWPx, 1024);
 }
 

@@ -17,9 +17,9 @@ class Out {
   Out& Field(const std::string& text);  // escaped: backslash, tab, CR and LF
   Out& Num(long long value);
   Out& Hex(unsigned long value);
-  Out& Colour(COLORREF colour);               // RRGGBB
-  void End();                                 // ends the line
-  void Flush();                               // writes what has been collected
+  Out& Colour(COLORREF colour);  // RRGGBB
+  void End();                    // ends the line
+  void Flush();                  // writes what has been collected
   static void Line(const std::string& text);  // writes and flushes one plain line at once
 
  private:
@@ -35,7 +35,8 @@ HWND Window(const std::string& text);
 COLORREF ParseColour(const std::string& text);  // RRGGBB
 
 // The probe's commands; each returns the process exit code.
-int RunQuery(const Args& args, Out& out);  // answers and returns at once
-int RunStaying(const Args& args);          // windows and waits that stay until killed or ended
+int RunQuery(const Args& args, Out& out);       // answers and returns at once
+int RunStaying(const Args& args);               // windows and waits that stay until killed or ended
+int WatchCommand(const Args& args);             // a program's top-level windows until it ends
 
 }  // namespace probe

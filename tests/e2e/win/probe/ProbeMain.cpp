@@ -3,11 +3,11 @@
 // fields separated by tabs; each answer ends with a line ".").  See tests/e2e/README.md.
 #include "Probe.h"
 
-// After <windows.h> (through Probe.h), which the shell headers need first.
-#include <fcntl.h>
-#include <io.h>
 #include <shellapi.h>
 #include <tlhelp32.h>
+
+#include <fcntl.h>
+#include <io.h>
 
 #include <cctype>
 #include <cstdio>
@@ -21,20 +21,11 @@ std::string Escape(const std::string& text) {
   std::string result;
   for (char c : text) {
     switch (c) {
-      case '\\':
-        result += "\\\\";
-        break;
-      case '\t':
-        result += "\\t";
-        break;
-      case '\n':
-        result += "\\n";
-        break;
-      case '\r':
-        result += "\\r";
-        break;
-      default:
-        result += c;
+      case '\\': result += "\\\\"; break;
+      case '\t': result += "\\t"; break;
+      case '\n': result += "\\n"; break;
+      case '\r': result += "\\r"; break;
+      default: result += c;
     }
   }
   return result;
@@ -246,8 +237,8 @@ int SysColour(const Args& args, Out& out) {
 int WinHelpCall(const Args& args, Out& out) {
   if (!Need(args, 4)) return Fail(out, "winhelp HWND FILE COMMAND DATA");
   const char* file = args[2].empty() ? nullptr : args[2].c_str();
-  BOOL result =
-      WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])), static_cast<ULONG_PTR>(Number(args[4])));
+  BOOL result = WinHelpA(Window(args[1]), file, static_cast<UINT>(Number(args[3])),
+                         static_cast<ULONG_PTR>(Number(args[4])));
   out.Field("OK").Num(result ? 1 : 0).End();
   return 0;
 }
@@ -557,6 +548,43 @@ int TrayDelete(const Args& args, Out& out) {
   return 0;
 }
 
+// What the shell does when it (re)starts: "TaskbarCreated" (or another registered message) to every
+// top-level window.
+int Broadcast(const Args& args, Out& out) {
+  if (!Need(args, 1)) return Fail(out, "broadcast NAME");
+  const UINT message = RegisterWindowMessageW(Wide(args[1]).c_str());
+  const BOOL ok = SendNotifyMessageW(HWND_BROADCAST, message, 0, 0);
+  out.Field("OK").Num(message).Num(ok ? 1 : 0).End();
+  return 0;
+}
+
+// The width and height of a text in the menu font, bold as a default item shows it when asked.
+int MenuText(const Args& args, Out& out) {
+  if (!Need(args, 1)) return Fail(out, "menutext TEXT [bold]");
+  NONCLIENTMETRICSW metrics = {};
+  metrics.cbSize = sizeof(metrics);
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return Fail(out, "no metrics");
+  if (Need(args, 2) && args[2] == "bold") metrics.lfMenuFont.lfWeight = FW_BOLD;
+  HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  const std::wstring text = Wide(args[1]);
+  SIZE size = {};
+  GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  out.Field("W").Num(size.cx).Num(size.cy).End();
+  return 0;
+}
+
+// The number of a registered window message, e.g. the shell's "TaskbarCreated".
+int RegisteredMessage(const Args& args, Out& out) {
+  if (!Need(args, 1)) return Fail(out, "regmsg NAME");
+  out.Field("OK").Num(RegisterWindowMessageA(args[1].c_str())).End();
+  return 0;
+}
+
 std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> fields;
   size_t start = 0;
@@ -620,6 +648,9 @@ int RunQuery(const Args& args, Out& out) {
   if (command == "regdel") return RegDel(args, out);
   if (command == "reglist") return RegList(args, out);
   if (command == "traydel") return TrayDelete(args, out);
+  if (command == "broadcast") return Broadcast(args, out);
+  if (command == "menutext") return MenuText(args, out);
+  if (command == "regmsg") return RegisteredMessage(args, out);
   if (command == "ping") {
     out.Field("OK").Num(GetCurrentProcessId()).End();
     return 0;

@@ -2,7 +2,6 @@
 // that report what they receive, a message box, and starting a program and waiting for its end.
 #include "Probe.h"
 
-// After <windows.h> (through Probe.h), which the shell headers need first.
 #include <shellapi.h>
 
 #include <cstdio>
@@ -141,6 +140,22 @@ int KeeperCommand() {
   return MessageLoop();
 }
 
+// Holds an event of the given name, so that a program asking for a mutex of that name is refused.
+int NamedEventCommand(const Args& args) {
+  if (args.size() < 2) {
+    Out::Line("ERR\tnamedevent NAME");
+    return 2;
+  }
+  HANDLE event = CreateEventA(nullptr, TRUE, FALSE, args[1].c_str());
+  if (!event) {
+    Out::Line("ERR\tCreateEventA failed " + std::to_string(GetLastError()));
+    return 1;
+  }
+  Ready(nullptr);
+  Sleep(INFINITE);
+  return 0;
+}
+
 void Report(const char* kind, long long a, long long b = 0, long long c = 0) {
   Out out;
   out.Field("E").Field(kind).Num(a).Num(b).Num(c).End();
@@ -162,8 +177,8 @@ LRESULT CALLBACK TrayProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       POINT point;
       GetCursorPos(&point);
       SetForegroundWindow(hwnd);
-      UINT chosen =
-          TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, hwnd, nullptr);
+      UINT chosen = TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, hwnd,
+                                   nullptr);
       PostMessageW(hwnd, WM_NULL, 0, 0);
       DestroyMenu(menu);
       Report("menu", chosen);
@@ -205,43 +220,18 @@ int TrayCommand(const Args& args) {
 LRESULT CALLBACK EventsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
   switch (msg) {
-    case WM_KEYDOWN:
-      Report("keydown", static_cast<long long>(wParam));
-      return 0;
-    case WM_KEYUP:
-      Report("keyup", static_cast<long long>(wParam));
-      return 0;
-    case WM_CHAR:
-      Report("char", static_cast<long long>(wParam));
-      return 0;
-    case WM_LBUTTONDOWN:
-      SetCapture(hwnd);
-      Report("ldown", x, y);
-      return 0;
-    case WM_LBUTTONUP:
-      ReleaseCapture();
-      Report("lup", x, y);
-      return 0;
-    case WM_RBUTTONDOWN:
-      Report("rdown", x, y);
-      return 0;
-    case WM_RBUTTONUP:
-      Report("rup", x, y);
-      return 0;
-    case WM_MOUSEMOVE:
-      Report("move", x, y, static_cast<long long>(wParam));
-      return 0;
-    case WM_SETFOCUS:
-      Report("focus", 1);
-      return 0;
-    case WM_KILLFOCUS:
-      Report("focus", 0);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_KEYDOWN: Report("keydown", static_cast<long long>(wParam)); return 0;
+    case WM_KEYUP: Report("keyup", static_cast<long long>(wParam)); return 0;
+    case WM_CHAR: Report("char", static_cast<long long>(wParam)); return 0;
+    case WM_LBUTTONDOWN: SetCapture(hwnd); Report("ldown", x, y); return 0;
+    case WM_LBUTTONUP: ReleaseCapture(); Report("lup", x, y); return 0;
+    case WM_RBUTTONDOWN: Report("rdown", x, y); return 0;
+    case WM_RBUTTONUP: Report("rup", x, y); return 0;
+    case WM_MOUSEMOVE: Report("move", x, y, static_cast<long long>(wParam)); return 0;
+    case WM_SETFOCUS: Report("focus", 1); return 0;
+    case WM_KILLFOCUS: Report("focus", 0); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
 }
 
@@ -323,6 +313,8 @@ int RunStaying(const Args& args) {
   if (command == "events") return EventsCommand(args);
   if (command == "msgbox") return MessageBoxCommand(args);
   if (command == "run") return RunCommand(args);
+  if (command == "namedevent") return NamedEventCommand(args);
+  if (command == "watch") return WatchCommand(args);
   return -1;
 }
 

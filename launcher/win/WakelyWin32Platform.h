@@ -1,20 +1,21 @@
 // The start-up run's platform on Win32: the splash window, the setup dialog, process creation.
 #pragma once
 #include "launcher/core/LauncherPlatform.h"
-#include "launcher/win/SetupWindow.h"
-#include "launcher/win/SplashWindow.h"
+#include "launcher/win/frmSetup.h"
+#include "launcher/win/frmAbout.h"
 
 namespace orv {
 
 class Program;
 
-class Win32LauncherPlatform : public LauncherPlatform {
+class WakelyWin32Platform : public LauncherPlatform {
  public:
-  Win32LauncherPlatform(Program& program, FrmAbout& splash, FrmSetup& setup)
+  WakelyWin32Platform(Program& program, frmAbout& splash, frmSetup& setup)
       : m_program(program), m_splash(splash), m_setup(setup) {}
 
   std::string CommandLineArgs() override;
   std::string ProgramFolder() override;
+  bool ProgramFileExists(std::string_view path) override;
   void LoadSplash() override { m_splash.Load(); }
   void ShowSplash() override { m_splash.Show(); }
   int32_t SplashLineHeight() override { return m_splash.TextLineHeight(); }
@@ -27,8 +28,8 @@ class Win32LauncherPlatform : public LauncherPlatform {
 
  private:
   Program& m_program;
-  FrmAbout& m_splash;
-  FrmSetup& m_setup;
+  frmAbout& m_splash;
+  frmSetup& m_setup;
 };
 
 }  // namespace orv

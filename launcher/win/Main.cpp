@@ -6,9 +6,9 @@
 #include "frame/win/RegistrySettings.h"
 #include "frame/win/Win32Platform.h"
 #include "launcher/core/Launcher.h"
-#include "launcher/win/SetupWindow.h"
-#include "launcher/win/SplashWindow.h"
-#include "launcher/win/Win32LauncherPlatform.h"
+#include "launcher/win/frmSetup.h"
+#include "launcher/win/frmAbout.h"
+#include "launcher/win/WakelyWin32Platform.h"
 
 namespace orv {
 namespace {
@@ -25,9 +25,9 @@ class WakelyProgram : public Program {
   RegistrySettings m_settings;
   Win32HelpPlatform m_helpPlatform;
   HelpAccess m_help{m_helpPlatform};
-  FrmAbout m_splash;
-  FrmSetup m_setup{m_settings, m_help};
-  Win32LauncherPlatform m_platform{*this, m_splash, m_setup};
+  frmAbout m_splash;
+  frmSetup m_setup{m_settings, m_help};
+  WakelyWin32Platform m_platform{*this, m_splash, m_setup};
 };
 
 }  // namespace

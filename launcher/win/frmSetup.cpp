@@ -1,11 +1,12 @@
 // The setup dialog's window: controls at their twips positions, created in tab order, events passed to the core.
-#include "launcher/win/SetupWindow.h"
+#include "launcher/win/frmSetup.h"
 
 #include "frame/win/Program.h"
 #include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
 #include "frame/win/Win32Platform.h"
 #include "launcher/res/WakelyIds.h"
+#include "launcher/win/ProgramFile.h"
 
 namespace orv {
 namespace {
@@ -30,9 +31,9 @@ RECT ToPixels(const TwipsRect& r) {
 
 }  // namespace
 
-FrmSetup::FrmSetup(SettingsStore& settings, HelpAccess& help) : m_dialog(*this, settings, help) { SetDialogKeys(true); }
+frmSetup::frmSetup(SettingsStore& settings, HelpAccess& help) : m_dialog(*this, settings, help) { SetDialogKeys(true); }
 
-WindowSpec FrmSetup::Spec() {
+WindowSpec frmSetup::Spec() {
   m_icon.reset(LoadIconResource(kIdiWakely, 32));
   m_smallIcon.reset(LoadIconResource(kIdiWakely, 16));
   RECT outer{0, 0, TwipsToPixelsX(kInsideWidth), TwipsToPixelsY(kInsideHeight)};
@@ -49,7 +50,7 @@ WindowSpec FrmSetup::Spec() {
   return spec;
 }
 
-void FrmSetup::CreateControls() {
+void frmSetup::CreateControls() {
   m_textFont = MakeFont("MS Sans Serif", 9.75, false);
   m_controlFont = MakeFont("MS Sans Serif", 8.25, false);
   m_clouds.reset(LoadBitmapResource(kIdbClouds));
@@ -84,6 +85,7 @@ void FrmSetup::CreateControls() {
     button.SetCaption(b.caption);
     button.SetFont(m_controlFont.get());
     button.onClick = [this, index = b.index] { cmdButtons_Click(index); };
+    AddCommandControl(button);
   }
   m_cmdButtons[kButtonOk].SetDefault(true);
   m_cmdButtons[kButtonCancel].SetCancel(true);
@@ -92,35 +94,30 @@ void FrmSetup::CreateControls() {
     const RECT r = ToPixels({m_frame1.FormX(660), m_frame1.FormY(360 + 360 * i), 3960, 360});
     m_chkWakely[i].Create(Hwnd(), kCheckBoxIdBase + i, r.left, r.top, r.right - r.left, r.bottom - r.top);
     m_chkWakely[i].SetFont(m_textFont.get());
+    AddCommandControl(m_chkWakely[i]);
   }
 }
 
-void FrmSetup::Form_Load() {
+void frmSetup::Form_Load() {
   CreateControls();
   m_dialog.Form_Load();
 }
 
-void FrmSetup::Form_Unload() { m_dialog.Form_Unload(); }
+void frmSetup::Form_Unload() { m_dialog.Form_Unload(); }
 
-void FrmSetup::Form_QueryClose() { m_dialog.Form_SystemClose(); }
+void frmSetup::Form_QueryClose() { m_dialog.Form_SystemClose(); }
 
-void FrmSetup::Form_Paint(HDC dc) {
+void frmSetup::Form_Paint(HDC dc) {
   m_imgClouds.Draw(dc);
   m_frame1.Draw(dc);
   m_imgTools.Draw(dc);
   for (const LineShape& line : m_line1) line.Draw(dc);
 }
 
-void FrmSetup::cmdButtons_Click(int index) { m_dialog.cmdButtons_Click(index); }
+void frmSetup::cmdButtons_Click(int index) { m_dialog.cmdButtons_Click(index); }
 
-LRESULT FrmSetup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT frmSetup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      for (CommandButton& button : m_cmdButtons)
-        if (button.HandleCommand(wParam, lParam)) return 0;
-      for (CheckBox& box : m_chkWakely)
-        if (box.HandleCommand(wParam, lParam)) return 0;
-      break;
     case WM_HELP:
       // F1 anywhere in the dialog: the focused control passes it up to us.
       m_dialog.Form_HelpKey();
@@ -131,20 +128,20 @@ LRESULT FrmSetup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Form::HandleMessage(message, wParam, lParam);
 }
 
-double FrmSetup::ScreenWidth() { return ScreenWidthTwips(); }
-double FrmSetup::ScreenHeight() { return ScreenHeightTwips(); }
-double FrmSetup::DialogWidth() { return WidthTwips(); }
-double FrmSetup::DialogHeight() { return HeightTwips(); }
-void FrmSetup::MoveDialog(int32_t left, int32_t top) { MoveTwips(left, top); }
+double frmSetup::ScreenWidth() { return ScreenWidthTwips(); }
+double frmSetup::ScreenHeight() { return ScreenHeightTwips(); }
+double frmSetup::DialogWidth() { return WidthTwips(); }
+double frmSetup::DialogHeight() { return HeightTwips(); }
+void frmSetup::MoveDialog(int32_t left, int32_t top) { MoveTwips(left, top); }
 
-void FrmSetup::SetBox(std::size_t index, const ChoiceBox& box) {
+void frmSetup::SetBox(std::size_t index, const ChoiceBox& box) {
   CheckBox& chk = m_chkWakely[index];
   chk.SetCaption(box.caption);
   chk.SetEnabled(box.enabled);
   chk.SetValue(static_cast<int>(box.value));
 }
 
-ChoiceBox FrmSetup::GetBox(std::size_t index) {
+ChoiceBox frmSetup::GetBox(std::size_t index) {
   const CheckBox& chk = m_chkWakely[index];
   const int value = chk.Value();
   return ChoiceBox{chk.Caption(), chk.Enabled(),
@@ -153,7 +150,7 @@ ChoiceBox FrmSetup::GetBox(std::size_t index) {
                                            : BoxValue::Cleared};
 }
 
-void FrmSetup::ShowDialog() {
+void frmSetup::ShowDialog() {
   Show();
   // The first tab stop takes the focus, and a focused push button is the one
   // Enter presses, as in a dialog: it takes the default look from OK meanwhile.
@@ -163,9 +160,10 @@ void FrmSetup::ShowDialog() {
   SendMessageA(help, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
-uint32_t FrmSetup::DialogHandle() { return HandleValue(Hwnd()); }
-std::string FrmSetup::ProgramFolder() { return orv::ProgramFolder(); }
-void FrmSetup::UnloadDialog() { Unload(); }
-void FrmSetup::EndProgram() { Program::EndProgram(); }
+uint32_t frmSetup::DialogHandle() { return HandleValue(Hwnd()); }
+std::string frmSetup::ProgramFolder() { return orv::ProgramFolder(); }
+bool frmSetup::ProgramFileExists(std::string_view path) { return orv::ProgramFileExists(path); }
+void frmSetup::UnloadDialog() { Unload(); }
+void frmSetup::EndProgram() { Program::EndProgram(); }
 
 }  // namespace orv

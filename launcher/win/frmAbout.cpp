@@ -1,5 +1,5 @@
 // The splash window: its picture in a persistent image, so that the printed lines survive a repaint.
-#include "launcher/win/SplashWindow.h"
+#include "launcher/win/frmAbout.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ constexpr int32_t kSplashWidth = 4980, kSplashHeight = 3000;  // twips: the pict
 
 }  // namespace
 
-WindowSpec FrmAbout::Spec() {
+WindowSpec frmAbout::Spec() {
   m_icon.reset(LoadIconResource(kIdiWakely, 32));
   m_smallIcon.reset(LoadIconResource(kIdiWakely, 16));
   WindowSpec spec;
@@ -33,7 +33,7 @@ WindowSpec FrmAbout::Spec() {
   return spec;
 }
 
-void FrmAbout::Form_Load() {
+void frmAbout::Form_Load() {
   m_font = MakeFont("MS Sans Serif", 9.75, false);
   m_picture.reset(LoadBitmapResource(kIdbSplash));
   SetBackColor(SystemColor(COLOR_WINDOW));
@@ -43,7 +43,7 @@ void FrmAbout::Form_Load() {
   MoveTwips(origin.x, origin.y);
 }
 
-int32_t FrmAbout::TextLineHeight() {
+int32_t frmAbout::TextLineHeight() {
   HDC dc = ImageDc();
   if (!dc) return 0;
   ScopedSelect font(dc, m_font.get());
@@ -52,7 +52,7 @@ int32_t FrmAbout::TextLineHeight() {
   return PixelsToTwipsY(tm.tmHeight);
 }
 
-void FrmAbout::PrintLine(int32_t x, int32_t y, std::string_view text) {
+void frmAbout::PrintLine(int32_t x, int32_t y, std::string_view text) {
   HDC dc = ImageDc();
   if (!dc) return;
   const std::string line(text);

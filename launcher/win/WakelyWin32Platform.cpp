@@ -1,5 +1,5 @@
 // Starting a tool: CreateProcessA minimised with the focus, both handles closed at once, nothing waited for.
-#include "launcher/win/Win32LauncherPlatform.h"
+#include "launcher/win/WakelyWin32Platform.h"
 
 #include <windows.h>
 
@@ -7,15 +7,17 @@
 
 #include "frame/win/Handles.h"
 #include "frame/win/Program.h"
+#include "launcher/win/ProgramFile.h"
 
 namespace orv {
 
-std::string Win32LauncherPlatform::CommandLineArgs() { return CommandLineArguments(); }
-std::string Win32LauncherPlatform::ProgramFolder() { return orv::ProgramFolder(); }
-void Win32LauncherPlatform::DoEvents() { m_program.DoEvents(); }
-void Win32LauncherPlatform::EndProgram() { Program::EndProgram(); }
+std::string WakelyWin32Platform::CommandLineArgs() { return CommandLineArguments(); }
+std::string WakelyWin32Platform::ProgramFolder() { return orv::ProgramFolder(); }
+bool WakelyWin32Platform::ProgramFileExists(std::string_view path) { return orv::ProgramFileExists(path); }
+void WakelyWin32Platform::DoEvents() { m_program.DoEvents(); }
+void WakelyWin32Platform::EndProgram() { Program::EndProgram(); }
 
-bool Win32LauncherPlatform::StartProgram(std::string_view commandLine) {
+bool WakelyWin32Platform::StartProgram(std::string_view commandLine) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;

@@ -19,9 +19,9 @@
 
 namespace orv {
 
-class FrmSetup : public Form, private SetupPlatform {
+class frmSetup : public Form, private SetupPlatform {
  public:
-  FrmSetup(SettingsStore& settings, HelpAccess& help);
+  frmSetup(SettingsStore& settings, HelpAccess& help);
 
  protected:
   WindowSpec Spec() override;
@@ -46,6 +46,7 @@ class FrmSetup : public Form, private SetupPlatform {
   void ShowDialog() override;
   uint32_t DialogHandle() override;
   std::string ProgramFolder() override;
+  bool ProgramFileExists(std::string_view path) override;
   void UnloadDialog() override;
   void EndProgram() override;
 

@@ -1,4 +1,5 @@
-// Little-endian byte buffer for the Windows file formats.
+// Little-endian byte buffer for the Windows file formats (bitmaps, icons, cursors, wave files); the help
+// compiler has a ByteWriter of its own with the help format's packed numbers.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 
 namespace orv {
 
-class ByteWriter {
+class LeByteWriter {
  public:
   void U8(uint32_t v) { m_bytes.push_back(static_cast<uint8_t>(v)); }
   void U16(uint32_t v) {

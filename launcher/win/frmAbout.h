@@ -10,7 +10,7 @@
 
 namespace orv {
 
-class FrmAbout : public Form {
+class frmAbout : public Form {
  public:
   // Height of one line of the window's font, in twips.
   int32_t TextLineHeight();

@@ -1,0 +1,66 @@
+// The GDI and window calls the handle owners and painters make, as one small interface: the system's in
+// the programs, a recording fake in the host tests.
+#pragma once
+#include <cstdint>
+
+#include "frame/core/Geometry.h"
+
+// The system's own handle types, declared by their tags alone: the Win32 side passes them on unchanged,
+// and on the host they are opaque values that nothing dereferences.
+struct HDC__;
+struct HWND__;
+struct HBITMAP__;
+struct HRGN__;
+struct HBRUSH__;
+struct HPEN__;
+struct HFONT__;
+
+namespace orv {
+
+using GdiDc = HDC__*;
+using GdiWindow = HWND__*;
+using GdiBitmap = HBITMAP__*;
+using GdiRegion = HRGN__*;
+using GdiObject = void*;  // any object SelectObject and DeleteObject take (HGDIOBJ)
+
+// Raster operations of the paint (the system's values).
+inline constexpr uint32_t kRopSrcCopy = 0x00CC0020;
+inline constexpr uint32_t kRopBlackness = 0x00000042;
+
+// What BeginPaint fills and EndPaint takes back: kept whole for the system, the area to repaint read out.
+struct PaintRecord {
+  alignas(8) unsigned char system[80] = {};
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class GdiApi {
+ public:
+  virtual ~GdiApi() = default;
+
+  virtual GdiDc GetDC(GdiWindow window) = 0;  // nullptr window: the whole screen
+  virtual int ReleaseDC(GdiWindow window, GdiDc dc) = 0;
+  virtual GdiDc BeginPaint(GdiWindow window, PaintRecord& paint) = 0;
+  virtual void EndPaint(GdiWindow window, const PaintRecord& paint) = 0;
+
+  virtual GdiDc CreateDisplayDC() = 0;  // the whole display, as GetDC(nullptr) sees it, kept until DeleteDC
+  virtual GdiDc CreateCompatibleDC(GdiDc dc) = 0;
+  virtual GdiBitmap CreateCompatibleBitmap(GdiDc dc, int width, int height) = 0;
+  virtual GdiObject SelectObject(GdiDc dc, GdiObject object) = 0;  // the object it replaced
+  virtual bool DeleteObject(GdiObject object) = 0;
+  virtual bool DeleteDC(GdiDc dc) = 0;
+
+  virtual GdiRegion CreateEllipticRgn(int left, int top, int right, int bottom) = 0;
+  // On success the region belongs to the window (the system deletes it with the next one or the window).
+  virtual bool SetWindowRgn(GdiWindow window, GdiRegion region, bool redraw) = 0;
+
+  virtual bool BitBlt(GdiDc dest, const RectPx& d, GdiDc src, PointPx from, uint32_t rop) = 0;
+  virtual bool StretchBlt(GdiDc dest, const RectPx& d, GdiDc src, const RectPx& s, uint32_t rop) = 0;
+  virtual bool PatBlt(GdiDc dest, const RectPx& d, uint32_t rop) = 0;
+};
+
+// The process's GDI. Before any is set it is one that makes nothing and draws nothing.
+GdiApi& Gdi();
+// Puts `api` in place (nullptr: the one that does nothing) and returns the one it replaced.
+GdiApi* SetGdi(GdiApi* api);
+
+}  // namespace orv

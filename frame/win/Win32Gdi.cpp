@@ -1,0 +1,63 @@
+// The GDI seam on the system's own calls, put in place before the program's first line.
+#include <windows.h>
+
+#include <new>
+
+#include "frame/core/Gdi.h"
+
+namespace orv {
+namespace {
+
+static_assert(sizeof(PAINTSTRUCT) <= sizeof(PaintRecord::system) && alignof(PAINTSTRUCT) <= 8);
+
+class Win32Gdi : public GdiApi {
+ public:
+  GdiDc GetDC(GdiWindow window) override { return ::GetDC(window); }
+  int ReleaseDC(GdiWindow window, GdiDc dc) override { return ::ReleaseDC(window, dc); }
+  GdiDc BeginPaint(GdiWindow window, PaintRecord& paint) override {
+    PAINTSTRUCT* ps = new (paint.system) PAINTSTRUCT{};
+    const HDC dc = ::BeginPaint(window, ps);
+    paint.left = ps->rcPaint.left;
+    paint.top = ps->rcPaint.top;
+    paint.right = ps->rcPaint.right;
+    paint.bottom = ps->rcPaint.bottom;
+    return dc;
+  }
+  void EndPaint(GdiWindow window, const PaintRecord& paint) override {
+    ::EndPaint(window, std::launder(reinterpret_cast<const PAINTSTRUCT*>(paint.system)));
+  }
+  GdiDc CreateDisplayDC() override { return ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr); }
+  GdiDc CreateCompatibleDC(GdiDc dc) override { return ::CreateCompatibleDC(dc); }
+  GdiBitmap CreateCompatibleBitmap(GdiDc dc, int width, int height) override {
+    return ::CreateCompatibleBitmap(dc, width, height);
+  }
+  GdiObject SelectObject(GdiDc dc, GdiObject object) override { return ::SelectObject(dc, object); }
+  bool DeleteObject(GdiObject object) override { return ::DeleteObject(object) != FALSE; }
+  bool DeleteDC(GdiDc dc) override { return ::DeleteDC(dc) != FALSE; }
+  GdiRegion CreateEllipticRgn(int left, int top, int right, int bottom) override {
+    return ::CreateEllipticRgn(left, top, right, bottom);
+  }
+  bool SetWindowRgn(GdiWindow window, GdiRegion region, bool redraw) override {
+    return ::SetWindowRgn(window, region, redraw ? TRUE : FALSE) != 0;
+  }
+  bool BitBlt(GdiDc dest, const RectPx& d, GdiDc src, PointPx from, uint32_t rop) override {
+    return ::BitBlt(dest, d.x, d.y, d.width, d.height, src, from.x, from.y, rop) != FALSE;
+  }
+  bool StretchBlt(GdiDc dest, const RectPx& d, GdiDc src, const RectPx& s, uint32_t rop) override {
+    return ::StretchBlt(dest, d.x, d.y, d.width, d.height, src, s.x, s.y, s.width, s.height, rop) != FALSE;
+  }
+  bool PatBlt(GdiDc dest, const RectPx& d, uint32_t rop) override {
+    return ::PatBlt(dest, d.x, d.y, d.width, d.height, rop) != FALSE;
+  }
+};
+
+Win32Gdi g_system;
+
+// Every program that links the window layer compiles this file in (frame/CMakeLists.txt), so the system's
+// GDI is in place before anything draws, whether or not the program has a Program object.
+struct Install {
+  Install() { SetGdi(&g_system); }
+} g_install;
+
+}  // namespace
+}  // namespace orv
