@@ -119,6 +119,10 @@ print(total - failures - skipped, failures + not_run, skipped - not_run)
 PY
 }
 
+# Sources that keep a layout of their own: the probe (its include order puts <windows.h> before the
+# shell headers, and its switch tables stay one case a line).
+ORV_FORMAT_SKIP='^tests/e2e/win/probe/'
+
 # The C++ sources that clang-format checks: product and test code, not what the build generates (that
 # lies under build/). Tracked and new files of a git checkout; a plain copy of the tree is searched.
 orv_format_sources() {
@@ -127,7 +131,7 @@ orv_format_sources() {
   else
     find . \( -path ./build -o -path ./dist -o -path ./.git \) -prune -o -type f \
       \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' -o -name '*.c' \) -print | sed 's|^\./||'
-  fi | sort
+  fi | grep -Ev "$ORV_FORMAT_SKIP" | sort
 }
 
 # clang-format as a dry run (.clang-format at the root): names every file it would change; fails if any.
