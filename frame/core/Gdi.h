@@ -56,6 +56,17 @@ class GdiApi {
   virtual bool BitBlt(GdiDc dest, const RectPx& d, GdiDc src, PointPx from, uint32_t rop) = 0;
   virtual bool StretchBlt(GdiDc dest, const RectPx& d, GdiDc src, const RectPx& s, uint32_t rop) = 0;
   virtual bool PatBlt(GdiDc dest, const RectPx& d, uint32_t rop) = 0;
+
+  // Pen figures into an image (the drawing board). Each does nothing where the seam does not draw.
+  virtual GdiObject CreatePen(int /*width*/, uint32_t /*color*/) { return nullptr; }  // solid
+  virtual GdiObject CreateSolidBrush(uint32_t /*color*/) { return nullptr; }
+  virtual GdiObject NullBrush() { return nullptr; }  // the system's own: never deleted
+  virtual GdiRegion CreatePolygonRgn(const PointPx* /*points*/, int /*count*/) { return nullptr; }  // alternate fill
+  virtual bool FillRgn(GdiDc /*dc*/, GdiRegion /*region*/, GdiObject /*brush*/) { return false; }
+  virtual int SetROP2(GdiDc /*dc*/, int /*mode*/) { return 0; }  // the mode it replaced; 0 on failure
+  virtual bool Line(GdiDc /*dc*/, PointPx /*from*/, PointPx /*to*/) { return false; }  // MoveToEx, LineTo
+  virtual bool Rectangle(GdiDc /*dc*/, const EllipseBox& /*box*/) { return false; }
+  virtual bool Ellipse(GdiDc /*dc*/, const EllipseBox& /*box*/) { return false; }
 };
 
 // The process's GDI. Before any is set it is one that makes nothing and draws nothing.

@@ -49,6 +49,26 @@ class Win32Gdi : public GdiApi {
   bool PatBlt(GdiDc dest, const RectPx& d, uint32_t rop) override {
     return ::PatBlt(dest, d.x, d.y, d.width, d.height, rop) != FALSE;
   }
+  GdiObject CreatePen(int width, uint32_t color) override { return ::CreatePen(PS_SOLID, width, color); }
+  GdiObject CreateSolidBrush(uint32_t color) override { return ::CreateSolidBrush(color); }
+  GdiObject NullBrush() override { return ::GetStockObject(NULL_BRUSH); }
+  GdiRegion CreatePolygonRgn(const PointPx* points, int count) override {
+    static_assert(sizeof(POINT) == sizeof(PointPx), "POINT and PointPx share their layout");
+    return ::CreatePolygonRgn(reinterpret_cast<const POINT*>(points), count, ALTERNATE);
+  }
+  bool FillRgn(GdiDc dc, GdiRegion region, GdiObject brush) override {
+    return ::FillRgn(dc, region, static_cast<HBRUSH>(brush)) != FALSE;
+  }
+  int SetROP2(GdiDc dc, int mode) override { return ::SetROP2(dc, mode); }
+  bool Line(GdiDc dc, PointPx from, PointPx to) override {
+    return ::MoveToEx(dc, from.x, from.y, nullptr) && ::LineTo(dc, to.x, to.y);
+  }
+  bool Rectangle(GdiDc dc, const EllipseBox& b) override {
+    return ::Rectangle(dc, b.left, b.top, b.right, b.bottom) != FALSE;
+  }
+  bool Ellipse(GdiDc dc, const EllipseBox& b) override {
+    return ::Ellipse(dc, b.left, b.top, b.right, b.bottom) != FALSE;
+  }
 };
 
 Win32Gdi g_system;

@@ -39,6 +39,7 @@ TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
       {"glimmet.ico", {16, 32, 48}},   {"wakely.ico", {16, 32, 48}}, {"glimmet_sleep.ico", {16, 32}},
       {"glimmet_watch.ico", {16, 32}}, {"traytool.ico", {16, 32}},   {"traytool_a.ico", {16, 32}},
       {"traytool_b.ico", {16, 32}},
+      {"scrivelle.ico", {16, 32}},     {"scrivelle_idle.ico", {16, 32}}, {"scrivelle_drawing.ico", {16, 32}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,6 +69,7 @@ TEST_F(GeneratedArt, CursorsAreMonochromeWithTheirHotSpots) {
       {"glimmet_hand.cur", 17, 15, 0},
       {"glimmet_lens.cur", 12, 11, 1},
       {"glimmet_locate.cur", 15, 12, 0},
+      {"scrivelle_pencil.cur", 0, 0, 0},  // the pencil's point
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +110,9 @@ TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
       "glimmet.ico",      "glimmet_sleep.ico",  "glimmet_watch.ico",  "glimmet_hand.cur",
       "glimmet_lens.cur", "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp",
       "about_clouds.bmp", "traytool.ico",       "traytool_a.ico",     "traytool_b.ico",
-      "wakely.ico",       "wakely_splash.bmp",  "wakely_clouds.bmp",  "wakely_tools.bmp"};
+      "wakely.ico",       "wakely_splash.bmp",  "wakely_clouds.bmp",  "wakely_tools.bmp",
+      // Scrivelle
+      "scrivelle.ico", "scrivelle_idle.ico", "scrivelle_drawing.ico", "scrivelle_pencil.cur"};
   EXPECT_EQ(std::set<std::string>(m_written.begin(), m_written.end()), expected);
   for (const auto& name : expected) {
     EXPECT_TRUE(fs::is_regular_file(m_dir / name)) << name;

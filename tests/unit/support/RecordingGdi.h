@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/core/Gdi.h"
@@ -195,8 +196,62 @@ class RecordingGdi : public GdiApi {
     return Draw("PatBlt " + Name(dest) + " " + Box(d) + Rop(rop), {dest});
   }
 
+  // Pen figures.
+  GdiObject CreatePen(int width, uint32_t color) override {
+    const uintptr_t pen = Next("pen");
+    m_objects[pen] = 'p';
+    return Logged(reinterpret_cast<GdiObject>(pen), "CreatePen " + std::to_string(width) + " " + Hex(color));
+  }
+  GdiObject CreateSolidBrush(uint32_t color) override {
+    const uintptr_t brush = Next("brush");
+    m_objects[brush] = 'B';
+    return Logged(reinterpret_cast<GdiObject>(brush), "CreateSolidBrush " + Hex(color));
+  }
+  GdiObject NullBrush() override { return reinterpret_cast<GdiObject>(kNullBrush); }
+  GdiRegion CreatePolygonRgn(const PointPx* points, int count) override {
+    std::string call = "CreatePolygonRgn";
+    for (int i = 0; i < count; ++i)
+      call += " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
+    if (failCreateRegion) return Logged(nullptr, call);
+    const uintptr_t region = Next("rgn");
+    m_objects[region] = 'r';
+    return Logged(reinterpret_cast<GdiRegion>(region), call);
+  }
+  bool FillRgn(GdiDc dc, GdiRegion region, GdiObject brush) override {
+    const std::string call = "FillRgn " + Name(dc) + " " + Name(region) + " " + Name(brush);
+    if (!Alive(Key(region)) || !Alive(Key(brush))) return Problem(call + " with a dead region or brush");
+    return Draw(call, {dc});
+  }
+  int SetROP2(GdiDc dc, int mode) override {
+    if (!m_selected.count(Key(dc))) {
+      Problem("SetROP2 on " + Name(dc) + ", not a live DC");
+      return 0;
+    }
+    log.push_back("SetROP2 " + Name(dc) + " " + std::to_string(mode));
+    auto [it, fresh] = m_rop2.try_emplace(Key(dc), 13);
+    return std::exchange(it->second, mode);
+  }
+  bool Line(GdiDc dc, PointPx from, PointPx to) override {
+    return Draw("Line " + Name(dc) + " (" + std::to_string(from.x) + "," + std::to_string(from.y) + ")-(" +
+                    std::to_string(to.x) + "," + std::to_string(to.y) + ")",
+                {dc});
+  }
+  bool Rectangle(GdiDc dc, const EllipseBox& b) override { return Draw("Rectangle " + Name(dc) + Edges(b), {dc}); }
+  bool Ellipse(GdiDc dc, const EllipseBox& b) override { return Draw("Ellipse " + Name(dc) + Edges(b), {dc}); }
+
  private:
   static constexpr uintptr_t kStockBitmap = 1;  // the 1 x 1 bitmap every new DC holds
+  static constexpr uintptr_t kNullBrush = 2;    // the system's null brush
+  static std::string Hex(uint32_t c) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string s;
+    for (int shift = 20; shift >= 0; shift -= 4) s += digits[(c >> shift) & 15];
+    return s;
+  }
+  static std::string Edges(const EllipseBox& b) {
+    return " (" + std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.right) + "," +
+           std::to_string(b.bottom) + ")";
+  }
 
   static uintptr_t Key(const void* h) { return reinterpret_cast<uintptr_t>(h); }
   static std::string Box(const RectPx& r) {
@@ -221,7 +276,7 @@ class RecordingGdi : public GdiApi {
     return false;
   }
   bool Alive(uintptr_t object) const {
-    return object == kStockBitmap || (m_objects.count(object) && !m_deleted.count(object));
+    return object == kStockBitmap || object == kNullBrush || (m_objects.count(object) && !m_deleted.count(object));
   }
   bool OwnedByWindow(uintptr_t object) const {
     for (const auto& [window, region] : m_windowRegion)
@@ -243,11 +298,12 @@ class RecordingGdi : public GdiApi {
   static constexpr uintptr_t kFirst = 0x100;
   GdiApi* m_previous;
   uintptr_t m_next = kFirst;
-  std::map<uintptr_t, std::string> m_names{{kStockBitmap, "stock bitmap"}};
+  std::map<uintptr_t, std::string> m_names{{kStockBitmap, "stock bitmap"}, {kNullBrush, "null brush"}};
+  std::map<uintptr_t, int> m_rop2;                // DC -> its drawing mode, once set
   std::map<uintptr_t, std::string> m_taken;       // DC from GetDC or BeginPaint -> whose
   std::set<uintptr_t> m_memoryDcs;                // from CreateCompatibleDC or CreateDisplayDC, not yet deleted
   std::map<uintptr_t, uintptr_t> m_selected;      // live DC -> the bitmap in it
-  std::map<uintptr_t, char> m_objects;            // every object created, 'b'itmap or 'r'egion
+  std::map<uintptr_t, char> m_objects;            // every object created: 'b'itmap, 'r'egion, 'p'en, 'B'rush
   std::map<uintptr_t, int> m_deleted;             // object -> times deleted
   std::map<uintptr_t, uintptr_t> m_windowRegion;  // window -> the region it owns
 };
