@@ -36,10 +36,10 @@ TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
     const char* name;
     std::vector<int> sizes;
   } cases[] = {
-      {"glimmet.ico", {16, 32, 48}},   {"wakely.ico", {16, 32, 48}}, {"glimmet_sleep.ico", {16, 32}},
-      {"glimmet_watch.ico", {16, 32}}, {"traytool.ico", {16, 32}},   {"traytool_a.ico", {16, 32}},
-      {"traytool_b.ico", {16, 32}},
-      {"scrivelle.ico", {16, 32}},     {"scrivelle_idle.ico", {16, 32}}, {"scrivelle_drawing.ico", {16, 32}},
+      {"glimmet.ico", {16, 32, 48}},       {"wakely.ico", {16, 32, 48}}, {"glimmet_sleep.ico", {16, 32}},
+      {"glimmet_watch.ico", {16, 32}},     {"traytool.ico", {16, 32}},   {"traytool_a.ico", {16, 32}},
+      {"traytool_b.ico", {16, 32}},        {"scrivelle.ico", {16, 32}},  {"scrivelle_idle.ico", {16, 32}},
+      {"scrivelle_drawing.ico", {16, 32}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,10 +107,9 @@ TEST_F(GeneratedArt, BitmapsHaveTheirSizesAndDepths) {
 
 TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
   const std::set<std::string> expected = {
-      "glimmet.ico",      "glimmet_sleep.ico",  "glimmet_watch.ico",  "glimmet_hand.cur",
-      "glimmet_lens.cur", "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp",
-      "about_clouds.bmp", "traytool.ico",       "traytool_a.ico",     "traytool_b.ico",
-      "wakely.ico",       "wakely_splash.bmp",  "wakely_clouds.bmp",  "wakely_tools.bmp",
+      "glimmet.ico", "glimmet_sleep.ico", "glimmet_watch.ico", "glimmet_hand.cur", "glimmet_lens.cur",
+      "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp", "about_clouds.bmp", "traytool.ico",
+      "traytool_a.ico", "traytool_b.ico", "wakely.ico", "wakely_splash.bmp", "wakely_clouds.bmp", "wakely_tools.bmp",
       // Scrivelle
       "scrivelle.ico", "scrivelle_idle.ico", "scrivelle_drawing.ico", "scrivelle_pencil.cur"};
   EXPECT_EQ(std::set<std::string>(m_written.begin(), m_written.end()), expected);
