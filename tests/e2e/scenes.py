@@ -54,23 +54,32 @@ def glimmet(out):
     return _shot(out, "Glimmet", pointer)
 
 
+def _stroke(points, button=1):
+    """One pen stroke through the points with real pointer events."""
+    rig.move(*points[0])
+    chain = ["mousedown", button]
+    for x, y in points[1:]:
+        chain += ["mousemove", x, y, "sleep", "0.01"]
+    rig.xdotool(*chain, "mouseup", button)
+
+
 def scrivelle(out):
-    """Drawing over the frozen screen: a box, a line and a circle with the pen."""
+    """Drawing over the frozen screen: a freehand wave, a rectangle and a circle."""
+    rig.reg_write("Scrivelle", "Give_Intro", "0")  # Wine's viewer cannot open the introduction's window type
+    rig.reg_write("General", "AutoHide_Warn", "2")  # Wine's taskbar reports auto-hide
+    panel = rig.show_pattern(100, 100, 900, 560, "solid", "ECECEC")
     program = rig.start("Scrivelle")
     program.tray_icon().left_click()
-    _visible_window(program)
-    rig.drag(200, 200, 500, 200)
-    rig.drag(500, 200, 500, 380)
-    rig.drag(200, 420, 620, 420, steps=12)
-    steps = 24
-    centre, radius = (800, 320), 90
-    rig.move(centre[0] + radius, centre[1])
-    chain = ["mousedown", 1]
-    for i in range(1, steps + 1):
-        angle = 2 * math.pi * i / steps
-        chain += ["mousemove", round(centre[0] + radius * math.cos(angle)),
-                  round(centre[1] + radius * math.sin(angle)), "sleep", "0.02"]
-    rig.xdotool(*chain, "mouseup", 1)
+    surface = rig.wait_until(lambda: (program.windows(visible=True, cls="OrvScrivelleSurface") or [None])[0],
+                             SHOT_TIMEOUT, "Scrivelle's drawing surface")
+    surface.foreground()
+    _stroke([(180 + 12 * i, 240 + round(50 * math.sin(i / 3))) for i in range(50)])
+    rig.send_keys(surface, "r")
+    rig.drag(240, 380, 560, 580, button=3)
+    rig.send_keys(surface, "c")
+    rig.drag(800, 440, 890, 440, button=3)
+    background = panel.expected(800, 350)
+    rig.wait_until(lambda: rig.pixel(800, 350) != background, SHOT_TIMEOUT, "the circle on the surface")
     return _shot(out, "Scrivelle", rig.pointer())
 
 
