@@ -84,16 +84,17 @@ def scrivelle(out):
 
 
 def framlet(out):
-    """The frozen screen picked at a point of a pattern, and the zoom window that shows it."""
+    """The frozen screen picked at a point of a pattern, and the zoom window that shows it enlarged."""
     rig.show_pattern(120, 160, 320, 240, "quad", "C0392B", "27AE60", "2980B9", "F1C40F")
     program = rig.start("Framlet")
-    icon = program.tray_icon()
-    icon.left_click()
-    frozen = _visible_window(program)
+    program.tray_icon().left_click()
+    frozen = program.window(cls="OrvFramletScreen", timeout=SHOT_TIMEOUT)
+    frozen.wait_visible(SHOT_TIMEOUT)
     pointer = (280, 280)
     rig.click(*pointer)
-    rig.wait_until(lambda: any(w.hwnd != frozen.hwnd for w in program.windows(visible=True)), SHOT_TIMEOUT,
-                   "Framlet's zoom window")
+    zoom = program.window(cls="OrvFramletZoom", timeout=SHOT_TIMEOUT)
+    zoom.wait_visible(SHOT_TIMEOUT)
+    frozen.wait_hidden(SHOT_TIMEOUT)
     return _shot(out, "Framlet", pointer)
 
 
