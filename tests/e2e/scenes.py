@@ -122,13 +122,8 @@ def tonalo(out):
     rig.reg_write("Tonalo", "Loop1", "1")
     program = rig.start("Tonalo")
     icon = program.tray_icon()
-    before = icon.image().colours()
     icon.left_click()
-    try:  # while the sound plays the icon alternates between two pictures
-        rig.wait_until(lambda: icon.image().colours() != before, SHOT_TIMEOUT, "Tonalo's playing icon")
-    except TimeoutError as error:
-        print(f"warning: {error}", file=sys.stderr)
-    icon.right_click()
+    icon.right_click()  # the menu's first item names the next action: "Stop Sound" while it plays
     menu = program.menu()
     path = _shot(out, "Tonalo", icon.point())
     menu.close()
