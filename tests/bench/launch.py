@@ -9,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 import rig  # noqa: E402
+import scenes  # noqa: E402
 import winsession  # noqa: E402
 
 BENCH = rig.WIN_BUILD / "tests" / "bench" / "win"
@@ -22,6 +23,8 @@ def main():
         print("# no tray tool in dist/ or no LaunchBench.exe in the Windows build: no launch rows", file=sys.stderr)
         return 0
     rig.clear_settings()
+    for tool in tools:
+        scenes.seed_returning_user(tool.stem)  # no first-run box before the icon
     result = subprocess.run(["wine", str(programs[0]), runs, *(rig.win_path(p) for p in [programs[1], *tools])],
                             env=rig.wine_env(), stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=280)
     sys.stdout.write(result.stdout)

@@ -15,6 +15,18 @@ import winsession
 
 SHOT_TIMEOUT = 10
 
+# Settings of a returning user, so that a start goes straight to the icon: Scrivelle's first-run
+# introduction (a help window type Wine's viewer cannot open) and its auto-hide advice (Wine's taskbar
+# reports auto-hide) are taken as seen. Also used by the launch benchmark.
+RETURNING_USER = {
+    "Scrivelle": [("Scrivelle", "Give_Intro", "0"), ("General", "AutoHide_Warn", "2")],
+}
+
+
+def seed_returning_user(tool):
+    for section, name, value in RETURNING_USER.get(tool, []):
+        rig.reg_write(section, name, value)
+
 
 def _visible_window(program, timeout=SHOT_TIMEOUT):
     return rig.wait_until(lambda: (program.windows(visible=True) or [None])[0], timeout,
@@ -65,8 +77,6 @@ def _stroke(points, button=1):
 
 def scrivelle(out):
     """Drawing over the frozen screen: a freehand wave, a rectangle and a circle."""
-    rig.reg_write("Scrivelle", "Give_Intro", "0")  # Wine's viewer cannot open the introduction's window type
-    rig.reg_write("General", "AutoHide_Warn", "2")  # Wine's taskbar reports auto-hide
     panel = rig.show_pattern(100, 100, 900, 560, "solid", "ECECEC")
     program = rig.start("Scrivelle")
     program.tray_icon().left_click()
@@ -172,6 +182,7 @@ def run(session, out):
     for tool in tools:
         rig.begin_test()
         rig.clear_settings()
+        seed_returning_user(tool)
         try:
             shots.append(SCENES.get(tool, plain(tool))(out))
             print(f"{tool}: {shots[-1]}", flush=True)

@@ -107,15 +107,26 @@ double LaunchToIcon(const TrayArea& tray, const std::string& exe) {
   return shown ? elapsed : -1;
 }
 
-int Run(int runs, const std::string& baseline, const std::vector<std::string>& programs) {
+int Run(int runs, const std::string& baseline, const std::vector<std::string>& given) {
   TrayArea tray;
   if (!tray.Locate()) {
     std::fprintf(stderr, "no taskbar (Shell_TrayWnd)\n");
     return 1;
   }
-  // Once each first: the first start of a program also pays for reading its file from the disk.
-  LaunchToIcon(tray, baseline);
-  for (const std::string& exe : programs) LaunchToIcon(tray, exe);
+  // Once each first: the first start of a program also pays for reading its file from the disk. A
+  // program that shows no icon then (a box of its own in the way) is left out.
+  if (LaunchToIcon(tray, baseline) < 0) {
+    std::fprintf(stderr, "the minimal tray program showed no icon\n");
+    return 1;
+  }
+  std::vector<std::string> programs;
+  for (const std::string& exe : given) {
+    if (LaunchToIcon(tray, exe) >= 0) {
+      programs.push_back(exe);
+    } else {
+      std::printf("# %s: no icon within %.0f s, left out\n", Stem(exe).c_str(), kIconTimeout);
+    }
+  }
 
   std::vector<std::vector<double>> ratios(programs.size());
   std::vector<std::vector<double>> seconds(programs.size() + 1);
