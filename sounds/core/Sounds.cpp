@@ -89,8 +89,9 @@ std::vector<float> Drum() {
 std::vector<ShippedSound> ShippedSounds() {
   const WaveFormat pcm16{kRate, 16};
   return {
-      // A tenth of a second of nothing, small and 8-bit: Tonalo plays it only to ask whether a sound plays.
-      {"SILENCE.WAV", EncodeWave(Silence(0.1), WaveFormat{11025, 8})},
+      // A tenth of a second of nothing: Tonalo plays it only to ask whether a sound plays. 16-bit, since
+      // Wine plays 8-bit files with stretches of full-scale samples, a buzz at every idle probe.
+      {"SILENCE.WAV", EncodeWave(Silence(0.1), WaveFormat{11025, 16})},
       {"Camera.wav", EncodeWave(Shutter(), pcm16)},
       {"sounds/Chime.wav", EncodeWave(Chime(), pcm16)},
       {"sounds/Fanfare.wav", EncodeWave(Fanfare(), pcm16)},

@@ -285,15 +285,16 @@ class LaunchMode(rig.RigTestCase):
                 # The hook sees the hidden splash created; the look from outside, every millisecond, must
                 # see it too while it lives, or the run proves nothing about showing. Wakely's run is so
                 # short that a loaded machine may let the look miss it: run again then.
+                # The hook's report may also come after the window is gone, without its class: likewise.
                 for _ in range(5):
                     run = Watch(f'"{folder_win}\\Wakely.exe"')
                     self.assertEqual(run.exit_code, 0)
                     self.assertTrue(run.hooked)
-                    self.assertIn("OrvWakelySplash", run.classes("create"), run.events)
-                    if "OrvWakelySplash" in run.classes("seen"):
+                    self.assertEqual(run.shown(), [])
+                    if {"OrvWakelySplash"} <= run.classes("create") & run.classes("seen"):
                         break
+                self.assertIn("OrvWakelySplash", run.classes("create"), run.events)
                 self.assertIn("OrvWakelySplash", run.classes("seen"), run.events)
-                self.assertEqual(run.shown(), [])
                 self.assertEqual(started_tools(folder), {})
                 self.assertEqual(stored(), values)
 

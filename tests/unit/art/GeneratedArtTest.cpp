@@ -39,7 +39,8 @@ TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
       {"glimmet.ico", {16, 32, 48}},       {"wakely.ico", {16, 32, 48}}, {"glimmet_sleep.ico", {16, 32}},
       {"glimmet_watch.ico", {16, 32}},     {"traytool.ico", {16, 32}},   {"traytool_a.ico", {16, 32}},
       {"traytool_b.ico", {16, 32}},        {"scrivelle.ico", {16, 32}},  {"scrivelle_idle.ico", {16, 32}},
-      {"scrivelle_drawing.ico", {16, 32}},
+      {"scrivelle_drawing.ico", {16, 32}}, {"tonalo.ico", {16, 32, 48}}, {"tonalo_frame_a.ico", {16}},
+      {"tonalo_frame_b.ico", {16}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +112,9 @@ TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
       "glimmet_locate.cur", "glimmet_corner.bmp", "glimmet_monitor.bmp", "about_clouds.bmp", "traytool.ico",
       "traytool_a.ico", "traytool_b.ico", "wakely.ico", "wakely_splash.bmp", "wakely_clouds.bmp", "wakely_tools.bmp",
       // Scrivelle
-      "scrivelle.ico", "scrivelle_idle.ico", "scrivelle_drawing.ico", "scrivelle_pencil.cur"};
+      "scrivelle.ico", "scrivelle_idle.ico", "scrivelle_drawing.ico", "scrivelle_pencil.cur",
+      // Tonalo
+      "tonalo.ico", "tonalo_frame_a.ico", "tonalo_frame_b.ico"};
   EXPECT_EQ(std::set<std::string>(m_written.begin(), m_written.end()), expected);
   for (const auto& name : expected) {
     EXPECT_TRUE(fs::is_regular_file(m_dir / name)) << name;

@@ -1,0 +1,159 @@
+// Tonalo's start-up, playback, watch, Loop item, chooser and close, as ordered platform requests.
+#include "soundplayer/core/Tonalo.h"
+
+#include <cctype>
+
+#include "frame/core/NumberText.h"
+#include "soundplayer/core/CopyNumber.h"
+#include "soundplayer/core/FileCommonDialog.h"
+#include "soundplayer/core/SoundName.h"
+#include "soundplayer/core/TonaloTexts.h"
+
+namespace orv {
+namespace {
+
+TrayToolSpec TonaloSpec() {
+  TrayToolSpec spec;
+  spec.section = kTonaloSection;
+  spec.checks = StartChecks::ExplorerOnly;
+  spec.explorerText = kTonaloExplorerText;
+  spec.writesHwnd = false;
+  spec.helpTopic = kHelpTopicTonalo;
+  spec.helpFileName = kHelpFileNameTonalo;
+  spec.popupName = "mnuPopup";
+  spec.defaultItem = "mnuPlay";
+  return spec;
+}
+
+std::string UpperText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+Tonalo::Tonalo(TonaloPlatform& platform, SettingsStore& settings, HelpPlatform& help)
+    : TrayTool(TonaloSpec(), platform, settings, help), m_platform(platform) {
+  MenuItem popup = MakeItem("mnuPopup", "Popup");
+  popup.items.push_back(MakeItem("mnuPlay", kCaptionPlay, [this] { mnuPlay_Click(); }));
+  popup.items.push_back(MakeItem("mnuChoose", "Choose Sound", [this] { mnuChoose_Click(); }));
+  popup.items.push_back(MakeItem("mnuLoop", "Loop", [this] { mnuLoop_Click(); }));
+  AppendCommonItems(popup, "mnuSep2", "mnuSep");
+  Menu().Add(std::move(popup));
+}
+
+std::string Tonalo::Key(const char* name) const { return name + ToDecimalText(m_Instance); }
+
+bool Tonalo::LocateSilenceFile() {
+  const std::string windows = m_platform.WindowsFolder();
+  if (windows.empty()) {
+    m_platform.ShowMessage(kMbIconInformation, kNoWindowsTitle, kNoWindowsText);
+    m_platform.EndProgram();
+    return false;
+  }
+  m_SilencePath = UpperText(windows) + kSilenceFileName;
+  if (!m_platform.OrdinaryFileExists(m_SilencePath)) {
+    m_platform.ShowMessage(kMbIconExclamation, kMissingTitle,
+                           std::string(kMissingTextBefore) + m_SilencePath + kMissingTextAfter);
+    m_platform.EndProgram();
+    return false;
+  }
+  return true;
+}
+
+bool Tonalo::BeforeTrayIcon() {
+  if (!LocateSilenceFile()) return false;
+  m_Instance = TakeCopyNumber(m_platform, Settings());
+  Settings().WriteSetting(kTonaloSection, kKeyInstances, ToDecimalText(m_Instance));
+  m_platform.SetCaption("Tonalo " + ToDecimalText(m_Instance));
+  m_WavPath = Settings().ReadSetting(kTonaloSection, Key(kKeyWavPath), "");
+  m_WavName = Settings().ReadSetting(kTonaloSection, Key(kKeyWavName), kNoSoundSelected);
+  Item("mnuLoop").checked = IsNonZeroNumber(Settings().ReadSetting(kTonaloSection, Key(kKeyLoop), "0"));
+  if (m_WavName == kNoSoundSelected) Item("mnuPlay").enabled = false;
+  return true;
+}
+
+TrayPicture Tonalo::FirstPicture() { return {m_platform.IconHandle(TonaloFrame::First), m_WavName}; }
+
+bool Tonalo::PlaySoundFile(const std::string& path) {
+  uint32_t flags = kSndAsync | kSndNoDefault;
+  if (Item("mnuLoop").checked) flags |= kSndLoop;
+  return m_platform.SndPlaySound(path, flags) != 0;
+}
+
+void Tonalo::StopSound() { m_platform.SndPlaySound(std::nullopt, kSndAsync); }
+
+bool Tonalo::IsSoundPlaying() {
+  return m_platform.SndPlaySound(m_SilencePath, kSndAsync | kSndNoDefault | kSndNoStop) == 0;
+}
+
+void Tonalo::SetTimer(bool enabled) {
+  m_timerEnabled = enabled;
+  m_platform.SetTimerEnabled(enabled);
+}
+
+void Tonalo::MainAction() {
+  if (m_timerEnabled) {
+    StopSound();
+    SetTimer(false);
+    Item("mnuPlay").caption = kCaptionPlay;
+  } else if (PlaySoundFile(m_WavPath)) {
+    SetTimer(true);
+    Item("mnuPlay").caption = kCaptionStop;
+  }
+}
+
+void Tonalo::Timer1_Timer() {
+  if (!m_timerEnabled || !Running()) return;  // a tick already queued when the timer stopped
+  m_IconFlag = !m_IconFlag;
+  Tray().ChangeIcon(m_platform.IconHandle(m_IconFlag ? TonaloFrame::First : TonaloFrame::Second));
+  if (!IsSoundPlaying()) {
+    SetTimer(false);
+    Item("mnuPlay").caption = kCaptionPlay;
+  }
+}
+
+void Tonalo::mnuLoop_Click() {
+  MenuItem& loop = Item("mnuLoop");
+  loop.checked = !loop.checked;
+  Settings().WriteSetting(kTonaloSection, Key(kKeyLoop), loop.checked ? "1" : "0");
+}
+
+void Tonalo::PreparePopup() { Item("mnuLoop").enabled = !IsSoundPlaying(); }
+
+void Tonalo::mnuChoose_Click() {
+  FileCommonDialog dialog(m_platform);
+  dialog.Parent(m_platform.TrayWindowHandle());
+  dialog.Filter(kChooserFilter);
+  dialog.FilterIndex(0);
+  dialog.DefaultExt(kChooserDefaultExt);
+  dialog.flags(kOfnHideReadOnly);
+  dialog.DialogTitle(kChooserTitle);
+  dialog.InitDir(Settings().ReadSetting(kTonaloSection, kKeySoundDir, m_platform.ProgramFolder() + "\\sounds"));
+  dialog.ShowOpen();
+  if (dialog.Cancel()) return;
+
+  if (m_WavName == kNoSoundSelected) Item("mnuPlay").enabled = true;
+  m_WavPath = dialog.FileName();
+  const std::string title = dialog.FileTitle();
+  const SoundName chosen = DisplayNameFor(title);
+  Item("mnuLoop").checked = chosen.loop;
+  Settings().WriteSetting(kTonaloSection, Key(kKeyLoopAsChooserWrites), chosen.loop ? "1" : "0");
+  m_WavName = chosen.name;
+  Tray().ChangeTip(m_WavName);
+  Settings().WriteSetting(kTonaloSection, Key(kKeyWavPath), m_WavPath);
+  Settings().WriteSetting(kTonaloSection, Key(kKeyWavName), m_WavName);
+  const size_t folderLength = m_WavPath.size() >= title.size() ? m_WavPath.size() - title.size() : 0;
+  Settings().WriteSetting(kTonaloSection, kKeySoundDir, m_WavPath.substr(0, folderLength));
+}
+
+void Tonalo::BeforeIconRemoval() {
+  StopSound();
+  SetTimer(false);
+}
+
+void Tonalo::SaveSettings() {
+  Settings().WriteSetting(kTonaloSection, kKeyInstances, ToDecimalText(m_Instance - 1));
+}
+
+}  // namespace orv
