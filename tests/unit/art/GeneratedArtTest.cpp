@@ -36,11 +36,24 @@ TEST_F(GeneratedArt, IconsHaveTheirSizesAtSixteenColours) {
     const char* name;
     std::vector<int> sizes;
   } cases[] = {
-      {"glimmet.ico", {16, 32, 48}},       {"wakely.ico", {16, 32, 48}}, {"glimmet_sleep.ico", {16, 32}},
-      {"glimmet_watch.ico", {16, 32}},     {"traytool.ico", {16, 32}},   {"traytool_a.ico", {16, 32}},
-      {"traytool_b.ico", {16, 32}},        {"scrivelle.ico", {16, 32}},  {"scrivelle_idle.ico", {16, 32}},
-      {"scrivelle_drawing.ico", {16, 32}}, {"tonalo.ico", {16, 32, 48}}, {"tonalo_frame_a.ico", {16}},
+      {"glimmet.ico", {16, 32, 48}},
+      {"wakely.ico", {16, 32, 48}},
+      {"glimmet_sleep.ico", {16, 32}},
+      {"glimmet_watch.ico", {16, 32}},
+      {"traytool.ico", {16, 32}},
+      {"traytool_a.ico", {16, 32}},
+      {"traytool_b.ico", {16, 32}},
+      {"scrivelle.ico", {16, 32}},
+      {"scrivelle_idle.ico", {16, 32}},
+      {"scrivelle_drawing.ico", {16, 32}},
+      {"tonalo.ico", {16, 32, 48}},
+      {"tonalo_frame_a.ico", {16}},
       {"tonalo_frame_b.ico", {16}},
+      // Framlet
+      {"framlet.ico", {16, 32, 48}},
+      {"framlet_idle.ico", {16}},
+      {"framlet_armed.ico", {16}},
+      {"framlet_holding.ico", {16}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,10 +80,10 @@ TEST_F(GeneratedArt, CursorsAreMonochromeWithTheirHotSpots) {
     uint32_t hotX, hotY;
     int hotMask;  // what lies under the hot spot: 1 the screen (inside the lens), 0 the picture
   } cases[] = {
-      {"glimmet_hand.cur", 17, 15, 0},
-      {"glimmet_lens.cur", 12, 11, 1},
-      {"glimmet_locate.cur", 15, 12, 0},
-      {"scrivelle_pencil.cur", 0, 0, 0},  // the pencil's point
+      {"glimmet_hand.cur", 17, 15, 0},   {"glimmet_lens.cur", 12, 11, 1},
+      {"glimmet_locate.cur", 15, 12, 0}, {"scrivelle_pencil.cur", 0, 0, 0},  // the pencil's point
+      {"framlet_ring.cur", 12, 11, 1},                                       // the ring's centre
+      {"framlet_camera.cur", 14, 18, 0},                                     // the dot in the lens
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +108,7 @@ TEST_F(GeneratedArt, BitmapsHaveTheirSizesAndDepths) {
   } cases[] = {
       {"glimmet_corner.bmp", 61, 52, 1},  {"glimmet_monitor.bmp", 195, 179, 4}, {"about_clouds.bmp", 124, 430, 8},
       {"wakely_splash.bmp", 332, 200, 8}, {"wakely_clouds.bmp", 62, 215, 8},    {"wakely_tools.bmp", 18, 94, 4},
+      {"framlet_badges.bmp", 38, 96, 4},  {"framlet_palette.bmp", 1, 1, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,6 +120,40 @@ TEST_F(GeneratedArt, BitmapsHaveTheirSizesAndDepths) {
   }
 }
 
+TEST_F(GeneratedArt, FramletBadgeCellsHaveABlackMarginAndTheirColumnsColours) {
+  const auto sheet = test::ReadBmp(Read("framlet_badges.bmp")).dib;
+  const test::Colour yellow{255, 255, 0}, white{255, 255, 255}, blue{0, 0, 255};
+  for (int column = 0; column < 2; ++column) {
+    for (int zoom = 1; zoom <= 6; ++zoom) {
+      SCOPED_TRACE(std::to_string(column) + " " + std::to_string(zoom));
+      const int x = 19 * column, y = 16 * (zoom - 1);
+      EXPECT_EQ(sheet.At(x + 1, y + 1), kBlack);
+      EXPECT_EQ(sheet.At(x + 17, y + 14), kBlack);
+      EXPECT_EQ(sheet.At(x + 2, y + 2), column == 0 ? yellow : white);
+      std::set<std::tuple<int, int, int>> inside;
+      for (int dy = 2; dy < 14; ++dy)
+        for (int dx = 2; dx < 17; ++dx) {
+          const test::Colour c = sheet.At(x + dx, y + dy);
+          inside.insert({c.r, c.g, c.b});
+        }
+      const test::Colour ink = column == 0 ? kBlack : blue;
+      EXPECT_EQ(inside.size(), 2u);
+      EXPECT_TRUE(inside.count({ink.r, ink.g, ink.b}));
+    }
+  }
+}
+
+TEST_F(GeneratedArt, FramletPaletteIsTheColourCubeThenBlack) {
+  const auto dib = test::ReadBmp(Read("framlet_palette.bmp")).dib;
+  ASSERT_EQ(dib.palette.size(), 256u);
+  EXPECT_EQ(dib.palette[1], (test::Colour{0, 0, 51}));
+  EXPECT_EQ(dib.palette[6], (test::Colour{0, 51, 0}));
+  EXPECT_EQ(dib.palette[36], (test::Colour{51, 0, 0}));
+  EXPECT_EQ(dib.palette[215], (test::Colour{255, 255, 255}));
+  for (size_t i = 216; i < 256; ++i) EXPECT_EQ(dib.palette[i], kBlack) << i;
+  EXPECT_EQ(dib.At(0, 0), (test::Colour{255, 255, 255}));
+}
+
 TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
   const std::set<std::string> expected = {
       "glimmet.ico", "glimmet_sleep.ico", "glimmet_watch.ico", "glimmet_hand.cur", "glimmet_lens.cur",
@@ -114,7 +162,10 @@ TEST_F(GeneratedArt, EveryFileThatTheResourceScriptsNameIsWritten) {
       // Scrivelle
       "scrivelle.ico", "scrivelle_idle.ico", "scrivelle_drawing.ico", "scrivelle_pencil.cur",
       // Tonalo
-      "tonalo.ico", "tonalo_frame_a.ico", "tonalo_frame_b.ico"};
+      "tonalo.ico", "tonalo_frame_a.ico", "tonalo_frame_b.ico",
+      // Framlet
+      "framlet.ico", "framlet_idle.ico", "framlet_armed.ico", "framlet_holding.ico", "framlet_badges.bmp",
+      "framlet_ring.cur", "framlet_camera.cur", "framlet_palette.bmp"};
   EXPECT_EQ(std::set<std::string>(m_written.begin(), m_written.end()), expected);
   for (const auto& name : expected) {
     EXPECT_TRUE(fs::is_regular_file(m_dir / name)) << name;
