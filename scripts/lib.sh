@@ -3,7 +3,7 @@
 # building both trees, installing dist/ and checking the programs. Run from the repository root.
 
 ORV_PACKAGES_NATIVE=(g++ mingw-w64 binutils-mingw-w64-i686 cmake ninja-build googletest libgtest-dev libgmock-dev
-  libbenchmark-dev python3)
+  libbenchmark-dev python3 clang-format)
 ORV_PACKAGES_RUN=(wine wine32:i386 wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick pulseaudio
   pulseaudio-utils)
 # DLLs that Windows itself ships; a program importing anything else (a MinGW runtime DLL above all) fails.
@@ -95,4 +95,60 @@ orv_check_dist() {
     return 1
   fi
   orv_log "dist/: $count programs checked (PE32, system DLLs only)"
+}
+
+# Reads ctest's JUnit result (--output-junit FILE) and prints "PASSED FAILED SKIPPED". A test that ctest
+# could not run (its program missing) is written as skipped there but is a failure; disabled tests and
+# tests skipped on purpose (SKIP_RETURN_CODE, SKIP_REGULAR_EXPRESSION) count as skipped.
+orv_junit_counts() {
+  python3 - "$1" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+
+suite = ET.parse(sys.argv[1]).getroot()
+if suite.tag != "testsuite":
+    sys.exit("not a ctest JUnit file")
+total, failures = int(suite.get("tests", 0)), int(suite.get("failures", 0))
+skipped = int(suite.get("skipped", 0)) + int(suite.get("disabled", 0))
+not_run = 0
+for case in suite.iter("testcase"):
+    mark = case.find("skipped")
+    if case.get("status") == "notrun" and mark is not None and not mark.get("message", "").startswith("SKIP_"):
+        not_run += 1
+print(total - failures - skipped, failures + not_run, skipped - not_run)
+PY
+}
+
+# Sources that keep a layout of their own: the probe (its include order puts <windows.h> before the
+# shell headers, and its switch tables stay one case a line).
+ORV_FORMAT_SKIP='^tests/e2e/win/probe/'
+
+# The C++ sources that clang-format checks: product and test code, not what the build generates (that
+# lies under build/). Tracked and new files of a git checkout; a plain copy of the tree is searched.
+orv_format_sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.hpp' '*.cc' '*.c'
+  else
+    find . \( -path ./build -o -path ./dist -o -path ./.git \) -prune -o -type f \
+      \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' -o -name '*.c' \) -print | sed 's|^\./||'
+  fi | grep -Ev "$ORV_FORMAT_SKIP" | sort
+}
+
+# clang-format as a dry run (.clang-format at the root): names every file it would change; fails if any.
+orv_format_check() {
+  local sources bad count
+  if ! command -v clang-format >/dev/null 2>&1; then
+    orv_log "clang-format is missing (Debian package clang-format)"
+    return 1
+  fi
+  sources=$(orv_format_sources)
+  count=$(grep -c . <<<"$sources" || true)
+  bad=$(grep . <<<"$sources" | xargs -r -d '\n' -P "$(nproc)" -n 8 sh -c \
+    'for f; do [ ! -f "$f" ] || clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' _ | sort)
+  if [ -n "$bad" ]; then
+    orv_log "clang-format would change $(grep -c . <<<"$bad") of $count files (clang-format -i FILE fixes one):"
+    sed 's/^/  /' <<<"$bad" >&2
+    return 1
+  fi
+  orv_log "clang-format: $count files formatted"
 }

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "art/core/LeByteWriter.h"
 #include "art/core/Image.h"
+#include "art/core/LeByteWriter.h"
 
 namespace orv {
 

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "art/core/LeByteWriter.h"
 #include "art/core/Dib.h"
+#include "art/core/LeByteWriter.h"
 
 namespace orv {
 namespace {

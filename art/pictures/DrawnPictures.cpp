@@ -10,10 +10,8 @@ namespace orv {
 
 std::vector<DrawnPicture> DrawnPictures() {
   return {
-      {"about_clouds.bmp", &AboutCloudsPicture},
-      {"framlet_palette.bmp", &PalettePicture},
-      {"glimmet_monitor.bmp", &MonitorPicture},
-      {"wakely_clouds.bmp", &WakelyCloudsPicture},
+      {"about_clouds.bmp", &AboutCloudsPicture}, {"framlet_palette.bmp", &PalettePicture},
+      {"glimmet_monitor.bmp", &MonitorPicture},  {"wakely_clouds.bmp", &WakelyCloudsPicture},
       {"wakely_splash.bmp", &SplashPicture},
   };
 }

@@ -32,7 +32,12 @@ int16_t AboutFlow::ShellAbout(std::optional<uint32_t> iconBackColor) {
                                     separators.thousands),
                      kInfoTextColor);
 
+  // GCC 12 reports an overlapping copy (-Wrestrict) inside std::string's assignment of a short literal
+  // when it inlines deeply (-O3; GCC bug 105329): the copy cannot overlap.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   m_stateText = "0";
+#pragma GCC diagnostic pop
   m_platform.ShowBox();
   m_platform.SetTopmost(kTopmostFlags);
 
@@ -49,7 +54,10 @@ int16_t AboutFlow::ShellAbout(std::optional<uint32_t> iconBackColor) {
 
 void AboutFlow::cmdOK_Click() {
   m_platform.HideBox();
-  m_stateText = "1";
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+  m_stateText = "1";  // the same false warning as in ShellAbout
+#pragma GCC diagnostic pop
 }
 
 uint32_t AboutFlow::GetWindowsVersionName(const SystemFacts& facts, std::string_view decimalSeparator) {

@@ -7,6 +7,7 @@
 
 #include "frame/win/AboutVersionInfo.h"
 #include "frame/win/Program.h"
+#include "frame/win/SystemLibrary.h"
 #include "frame/win/Twips.h"
 
 namespace orv {
@@ -179,8 +180,12 @@ void AboutBox::ClearIconPicture(uint32_t color) {
 }
 
 void AboutBox::DrawIcon(const SystemIcon& icon, int32_t x, int32_t y, uint32_t style) {
+  // Nothing else draws from an image list: COMCTL32 is loaded here, not at every start.
+  const SystemLibrary commonControls("comctl32.dll");
+  const auto draw = commonControls.Function<decltype(ImageList_Draw)>("ImageList_Draw");
+  if (!draw) return;  // the clouds stay, as when no icon is found
   picIcon.SetAutoRedraw(true);
-  ImageList_Draw(reinterpret_cast<HIMAGELIST>(icon.imageList), icon.index, picIcon.ImageDc(), x, y, style);
+  draw(reinterpret_cast<HIMAGELIST>(icon.imageList), icon.index, picIcon.ImageDc(), x, y, style);
   picIcon.Refresh();
 }
 

@@ -6,9 +6,9 @@
 #include "frame/win/RegistrySettings.h"
 #include "frame/win/Win32Platform.h"
 #include "launcher/core/Launcher.h"
-#include "launcher/win/frmSetup.h"
-#include "launcher/win/frmAbout.h"
 #include "launcher/win/WakelyWin32Platform.h"
+#include "launcher/win/frmAbout.h"
+#include "launcher/win/frmSetup.h"
 
 namespace orv {
 namespace {

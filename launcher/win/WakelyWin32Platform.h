@@ -1,8 +1,8 @@
 // The start-up run's platform on Win32: the splash window, the setup dialog, process creation.
 #pragma once
 #include "launcher/core/LauncherPlatform.h"
-#include "launcher/win/frmSetup.h"
 #include "launcher/win/frmAbout.h"
+#include "launcher/win/frmSetup.h"
 
 namespace orv {
 

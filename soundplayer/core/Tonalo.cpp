@@ -152,8 +152,6 @@ void Tonalo::BeforeIconRemoval() {
   SetTimer(false);
 }
 
-void Tonalo::SaveSettings() {
-  Settings().WriteSetting(kTonaloSection, kKeyInstances, ToDecimalText(m_Instance - 1));
-}
+void Tonalo::SaveSettings() { Settings().WriteSetting(kTonaloSection, kKeyInstances, ToDecimalText(m_Instance - 1)); }
 
 }  // namespace orv

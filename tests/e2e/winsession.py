@@ -477,10 +477,13 @@ def _raise_interrupt(signum, frame):
 
 
 def _desktop_main(argv):
-    """scripts/run: the shell desktop with programs of dist/, on $DISPLAY or headless with a screenshot."""
+    """scripts/run: the shell desktop with programs of dist/ on $DISPLAY; headless, each tool's scene
+    (scenes.py), or with a program named, a screenshot of it running."""
     import argparse
     parser = argparse.ArgumentParser(prog="scripts/run")
-    parser.add_argument("--screenshot", help="headless: where to save the screenshot")
+    parser.add_argument("--screenshot", help="headless, with a program named: where to save the screenshot")
+    parser.add_argument("--out", default=str(REPO / "build" / "run"),
+                        help="headless, with no program named: the folder of the scenes' screenshots")
     parser.add_argument("program", nargs="?", help="a program of dist/ (default: every tray tool there)")
     parser.add_argument("args", nargs=argparse.REMAINDER, help="its arguments")
     options = parser.parse_args(argv)
@@ -509,6 +512,9 @@ def _desktop_main(argv):
         signal.signal(number, _raise_interrupt)
     try:
         session.start()
+        if display is None and not options.program:
+            import scenes  # each tool at work, one screenshot each
+            return scenes.run(session, Path(options.out).resolve())
         started = []
         for exe, args in programs:
             process = subprocess.Popen(["wine", str(exe), *args], env=session.env, cwd=str(exe.parent),

@@ -1,39 +1,23 @@
-// Glimmet's real paint under Wine: a still tick and a 200 x 200 repaint at zoom 1 to 6, each as a ratio
-// to one bare StretchBlt of the same size. Run on demand: wine GlimmetPaintBench.exe [iterations].
+// Glimmet's real work under Wine, each as a ratio to the bare platform call of the same size in
+// alternating runs: a still tick to one GetCursorPos, a 200 x 200 repaint at zoom 1 to 6 (ViewPainter,
+// which keeps a display DC between paints) to one StretchBlt from a kept display DC, both sides taking
+// and releasing the view's DC for each paint.
+//   wine GlimmetPaintBench.exe [RUNS [ITERATIONS]]   (ROW lines, for scripts/bench)
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "frame/win/Handles.h"
 #include "magnifier/core/ViewPainter.h"
 #include "magnifier/core/ViewPlan.h"
 #include "magnifier/core/WatchState.h"
+#include "tests/bench/win/BenchTiming.h"
 
 namespace orv {
 namespace {
 
 constexpr int kView = 200;
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename F>
-double MicrosecondsPerCall(int iterations, F&& f) {
-  f();  // warm up
-  const double start = Now();
-  for (int i = 0; i < iterations; ++i) f();
-  GdiFlush();
-  return (Now() - start) * 1e6 / iterations;
-}
 
 WatchState StateAt(int zoom, PointPx pointer) {
   WatchState s;
@@ -47,7 +31,7 @@ WatchState StateAt(int zoom, PointPx pointer) {
   return s;
 }
 
-int Run(int iterations) {
+int Run(int runs, int iterations) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = DefWindowProcA;
   wc.hInstance = GetModuleHandleA(nullptr);
@@ -57,41 +41,37 @@ int Run(int iterations) {
                               kView, kView, nullptr, nullptr, wc.hInstance, nullptr);
   if (!view) return 1;
   const PointPx middle{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+  SetCursorPos(middle.x, middle.y);
+  std::printf("# %d runs of %d calls each, view %d x %d\n", runs, iterations, kView, kView);
 
-  std::printf("%d iterations, view %d x %d, microseconds per call\n", iterations, kView, kView);
-  // A still pointer: the pointer read and the decision, no DC.
+  // A still pointer: the pointer read and the decision to paint nothing, no DC.
   {
     WatchState s = StateAt(2, middle);
-    const double tick = MicrosecondsPerCall(iterations, [&] {
-      POINT p;
+    POINT p{};
+    const auto tick = [&] {
       GetCursorPos(&p);
-      TrackingStep(s, PointPx{s.lastPos.x, s.lastPos.y});
-    });
-    ScopedGetDc screen(nullptr);
-    ScopedGetDc viewDc(view);
-    const double bare = MicrosecondsPerCall(iterations, [&] {
-      StretchBlt(viewDc.get(), 0, 0, kView, kView, screen.get(), s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH, SRCCOPY);
-    });
-    std::printf("still tick      %9.3f  ratio %.4f to StretchBlt at zoom 2 (%.3f)\n", tick, tick / bare, bare);
+      TrackingStep(s, PointPx{p.x, p.y});
+    };
+    const auto bare = [&] { GetCursorPos(&p); };
+    bench::PrintRow("Glimmet still tick vs GetCursorPos", bench::AlternatingRatios(runs, iterations * 5, tick, bare));
   }
-  std::printf("zoom  bare StretchBlt   repaint  ratio   corner repaint  ratio\n");
+  HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  if (!display) return 1;
+  ViewPainter painter;
   for (int zoom = 1; zoom <= 6; ++zoom) {
     const WatchState s = StateAt(zoom, middle);
-    const WatchState corner =
-        StateAt(zoom, PointPx{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
-    double bare = 0;
-    {
-      ScopedGetDc screen(nullptr);
-      ScopedGetDc viewDc(view);
-      bare = MicrosecondsPerCall(iterations, [&] {
-        StretchBlt(viewDc.get(), 0, 0, kView, kView, screen.get(), s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH,
-                   SRCCOPY);
-      });
-    }
-    const double repaint = MicrosecondsPerCall(iterations, [&] { PaintViewFromScreen(view, nullptr, PlanView(s)); });
-    const double edge = MicrosecondsPerCall(iterations, [&] { PaintViewFromScreen(view, nullptr, PlanView(corner)); });
-    std::printf("%4d  %15.3f  %8.3f  %5.2f  %14.3f  %5.2f\n", zoom, bare, repaint, repaint / bare, edge, edge / bare);
+    const ViewPlan plan = PlanView(s);
+    const auto repaint = [&] { painter.Paint(view, nullptr, plan); };
+    const auto bare = [&] {
+      HDC viewDc = GetDC(view);
+      StretchBlt(viewDc, 0, 0, kView, kView, display, s.srcOrigin.x, s.srcOrigin.y, s.srcW, s.srcH, SRCCOPY);
+      ReleaseDC(view, viewDc);
+    };
+    const std::string name = "Glimmet repaint 200 x 200 at zoom " + std::to_string(zoom) + " vs StretchBlt";
+    bench::PrintRow(name.c_str(), bench::AlternatingRatios(runs, iterations, repaint, bare));
   }
+  painter.ReleaseScreen();
+  DeleteDC(display);
   DestroyWindow(view);
   return 0;
 }
@@ -99,4 +79,8 @@ int Run(int iterations) {
 }  // namespace
 }  // namespace orv
 
-int main(int argc, char** argv) { return orv::Run(argc > 1 ? std::atoi(argv[1]) : 300); }
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 9;
+  const int iterations = argc > 2 ? std::atoi(argv[2]) : 150;
+  return orv::Run(runs > 0 ? runs : 9, iterations > 0 ? iterations : 150);
+}

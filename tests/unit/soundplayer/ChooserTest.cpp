@@ -91,7 +91,7 @@ TEST(FileCommonDialog, ShowOpenStartsTheNameBoxEmptyAndReportsCancel) {
   dialog.ShowSave();
   EXPECT_EQ(platform.log.back(), "save dialog");
   EXPECT_EQ(platform.dialogCalls[1].lpstrFile.substr(0, 12), "C:\\given.wav");  // a real name is kept
-  EXPECT_GE(platform.dialogCalls[1].lpstrFile.size(), 255u);                 // never shorter than nMaxFile
+  EXPECT_GE(platform.dialogCalls[1].lpstrFile.size(), 255u);                    // never shorter than nMaxFile
   EXPECT_FALSE(dialog.Cancel());
   EXPECT_EQ(dialog.FileName(), "C:\\x\\ding.wav");
   EXPECT_EQ(dialog.FileTitle(), "ding.wav");

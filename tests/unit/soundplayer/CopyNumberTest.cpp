@@ -105,8 +105,8 @@ TEST(CopyNumber, WhenTheNumbersCannotBeAskedTheStoredCounterDecides) {
     int32_t expected;
   };
   const Case cases[] = {
-      {"4", CopyState::OtherCopy, 5},     {"4", CopyState::NoOtherCopy, 1},   {nullptr, CopyState::OtherCopy, 2},
-      {"two", CopyState::OtherCopy, 2},   {"-3", CopyState::OtherCopy, 1},    {"4", CopyState::CannotTell, 5},
+      {"4", CopyState::OtherCopy, 5},          {"4", CopyState::NoOtherCopy, 1}, {nullptr, CopyState::OtherCopy, 2},
+      {"two", CopyState::OtherCopy, 2},        {"-3", CopyState::OtherCopy, 1},  {"4", CopyState::CannotTell, 5},
       {"2147483647", CopyState::OtherCopy, 1},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 // Tonalo's start-up order and its failures, playback and the 250 ms watch, the pop-up, Loop and the close.
-#include "soundplayer/core/Tonalo.h"
-
 #include <gtest/gtest.h>
 
 #include "soundplayer/FakeTonaloPlatform.h"
+#include "soundplayer/core/Tonalo.h"
 
 namespace orv::testing {
 namespace {
@@ -12,7 +11,9 @@ constexpr const char* kSilence = "C:\\WINDOWS\\SILENCE.WAV";
 
 class TonaloTest : public ::testing::Test {
  protected:
-  TonaloTest() { platform.onUnloadAll = [this] { tonalo.Form_Unload(); }; }
+  TonaloTest() {
+    platform.onUnloadAll = [this] { tonalo.Form_Unload(); };
+  }
 
   void Start() {
     ASSERT_TRUE(tonalo.Form_Load());
@@ -38,17 +39,10 @@ class TonaloTest : public ::testing::Test {
 TEST_F(TonaloTest, FirstStartTakesCopyOneAndAddsTheIconWithThePlaceholderTip) {
   ASSERT_TRUE(tonalo.Form_Load());
   EXPECT_EQ(platform.Take(), (Log{
-                                 "appbar 36",
-                                 "claim 1",
-                                 "write Tonalo/Instances = 1",
-                                 "caption Tonalo 1",
-                                 "read Tonalo/Wav_Path1 default ",
-                                 "read Tonalo/Wav_Name1 default (no sound selected)",
-                                 "read Tonalo/Loop1 default 0",
-                                 "notify 0 flags 7 icon 31 (no sound selected)",
-                                 "hook window 4242",
-                                 "hook message 1537",
-                                 "hook message 49374",
+                                 "appbar 36", "claim 1", "write Tonalo/Instances = 1", "caption Tonalo 1",
+                                 "read Tonalo/Wav_Path1 default ", "read Tonalo/Wav_Name1 default (no sound selected)",
+                                 "read Tonalo/Loop1 default 0", "notify 0 flags 7 icon 31 (no sound selected)",
+                                 "hook window 4242", "hook message 1537", "hook message 49374",
                                  // help is set up without a call; Tonalo spells the file its own way
                              }));
   EXPECT_EQ(tonalo.SilencePath(), kSilence);
@@ -77,7 +71,7 @@ TEST_F(TonaloTest, StoredSoundNameAndLoopComeBackForTheCopysOwnNumber) {
 }
 
 TEST_F(TonaloTest, LoopIsCheckedOnlyForANumberOtherThanZero) {
-  const std::pair<const char*, bool> cases[] = {{"1", true}, {"-1", true}, {" 3 ", true}, {"0", false},
+  const std::pair<const char*, bool> cases[] = {{"1", true}, {"-1", true},   {" 3 ", true}, {"0", false},
                                                 {"", false}, {"yes", false}, {"0.0", false}};
   for (const auto& [text, checked] : cases) {
     FakeTonaloPlatform p;
@@ -211,15 +205,15 @@ TEST_F(TonaloTest, PopupGreysLoopWhileTheProbeHearsASoundAndDefaultsToPlay) {
     platform.soundAnswer = [answer](const std::optional<std::string>&, uint32_t) { return answer; };
     int32_t result = 0;
     tonalo.Msghook1_Message(0x601, 0, kWmRButtonUp, result);
-    EXPECT_EQ(platform.Take(), (Log{std::string("sound ") + kSilence + " 19", "foreground 4242",
-                                    "popup mnuPopup default mnuPlay"}));
+    EXPECT_EQ(platform.Take(),
+              (Log{std::string("sound ") + kSilence + " 19", "foreground 4242", "popup mnuPopup default mnuPlay"}));
     EXPECT_EQ(platform.lastPopup.items[2].enabled, answer != 0);
   }
   std::vector<std::string> names;
   for (const MenuItem& item : platform.lastPopup.items) names.push_back(item.name + " " + item.caption);
-  EXPECT_EQ(names, (std::vector<std::string>{"mnuPlay Play Sound", "mnuChoose Choose Sound", "mnuLoop Loop",
-                                             "mnuSep2 -", "mnuHelp Help", "mnuAbout About", "mnuSep -",
-                                             "mnuExit Close"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"mnuPlay Play Sound", "mnuChoose Choose Sound", "mnuLoop Loop", "mnuSep2 -",
+                                      "mnuHelp Help", "mnuAbout About", "mnuSep -", "mnuExit Close"}));
 }
 
 TEST_F(TonaloTest, MouseMovesButtonDownsAndDoubleClicksDoNothing) {
