@@ -130,8 +130,9 @@ class Playback(TonaloCase):
         time.sleep(0.5)
         self.assertEqual(rig.reg_read(SECTION, "Loop1"), "1")
         icon.left_click()
-        quiet = ear.wait_quiet(1.0, timeout=5)
-        self.assertLess(quiet - start, 5.0)
+        clicked = time.monotonic()
+        quiet = ear.wait_quiet(1.0, timeout=10)
+        self.assertLess(quiet - clicked, 1.5)  # the stop is heard at once, however long the click took
         left = frame_of(icon)
         time.sleep(0.6)
         self.assertEqual(frame_of(icon), left)  # stopped: the frame stays
