@@ -65,7 +65,7 @@ class TrayTool {
   TrayTool& operator=(const TrayTool&) = delete;
   virtual ~TrayTool() = default;
 
-  // The tray window's Form_Load: the checks in the spec's order, BeforeTrayIcon, the icon and the
+  // The tray window's Form_Load: the checks in the tool's order, BeforeTrayIcon, the icon and the
   // hook, AfterTrayIcon, help (when the tray window owns it), AfterHelp. False: the program ended.
   bool TrayWindow_Load();
   // The tray window's Form_Unload, once however it comes (Close, or the platform unloading the

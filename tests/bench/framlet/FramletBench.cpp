@@ -15,20 +15,12 @@
 #include "frame/win/Program.h"
 #include "freeze/core/Framlet.h"
 #include "freeze/win/FramletWin32Platform.h"
+#include "tests/bench/win/BenchTiming.h"
 
 namespace orv {
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+double Now() { return bench::Seconds(); }
 
 template <typename F>
 double Seconds(F&& f) {
@@ -56,16 +48,10 @@ class NoHelp : public HelpPlatform {
   void CallWinHelp(const HelpRequest&) override {}
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-void PrintRow(const char* name, std::vector<double> ratios, const std::vector<double>& real,
+void PrintRow(const char* name, const std::vector<double>& ratios, const std::vector<double>& real,
               const std::vector<double>& bare) {
-  std::sort(ratios.begin(), ratios.end());
-  std::printf("ROW %s | %.3f | %.3f | %.3f\n", name, ratios.front(), ratios[ratios.size() / 2], ratios.back());
-  std::printf("# %s: median %.1f us, bare %.1f us\n", name, Median(real) * 1e6, Median(bare) * 1e6);
+  bench::PrintRow(name, ratios);
+  std::printf("# %s: median %.1f us, bare %.1f us\n", name, bench::Median(real) * 1e6, bench::Median(bare) * 1e6);
 }
 
 class Bench : public Program {

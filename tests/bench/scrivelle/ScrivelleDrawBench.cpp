@@ -17,20 +17,12 @@
 #include "frame/win/Handles.h"
 #include "frame/win/ImageDrawing.h"
 #include "frame/win/Program.h"
+#include "tests/bench/win/BenchTiming.h"
 
 namespace orv {
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+double Now() { return bench::Seconds(); }
 
 template <typename F>
 double SecondsPerCall(int iterations, F&& f) {
@@ -113,10 +105,7 @@ double RubberMove(Board& board, int moves) {
   return t;
 }
 
-void PrintRow(const char* name, std::vector<double> ratios) {
-  std::sort(ratios.begin(), ratios.end());
-  std::printf("ROW %s | %.3f | %.3f | %.3f\n", name, ratios.front(), ratios[ratios.size() / 2], ratios.back());
-}
+void PrintRow(const char* name, const std::vector<double>& ratios) { bench::PrintRow(name, ratios); }
 
 int Run(int trials, int moves) {
   Board small(1280, 800);
