@@ -35,6 +35,11 @@ HWND Window(const std::string& text);
 COLORREF ParseColour(const std::string& text);  // RRGGBB
 
 // The probe's commands; each returns the process exit code.
+// The screen's pixels in a rectangle (0x00RRGGBB, top row first), as Wine's GDI sees it, and the
+// answer "G w h" with one line of RRGGBB hex per row.
+std::vector<uint32_t> GrabScreen(int x, int y, int w, int h);
+void PrintPixels(Out& out, int w, int h, const std::vector<uint32_t>& pixels);
+
 int RunQuery(const Args& args, Out& out);       // answers and returns at once
 int RunStaying(const Args& args);               // windows and waits that stay until killed or ended
 int WatchCommand(const Args& args);             // a program's top-level windows until it ends

@@ -252,12 +252,9 @@ int Pixel(const Args& args, Out& out) {
   return 0;
 }
 
-// G width height, then one line of RRGGBB hex per row: the screen as Wine's GDI sees it.
-int Grab(const Args& args, Out& out) {
-  if (!Need(args, 4)) return Fail(out, "grab X Y W H");
-  int x = static_cast<int>(Number(args[1])), y = static_cast<int>(Number(args[2]));
-  int w = static_cast<int>(Number(args[3])), h = static_cast<int>(Number(args[4]));
-  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return Fail(out, "bad size");
+}  // namespace
+
+std::vector<uint32_t> GrabScreen(int x, int y, int w, int h) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = w;
@@ -271,8 +268,20 @@ int Grab(const Args& args, Out& out) {
   HGDIOBJ old = SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, w, h, screen, x, y, SRCCOPY);
   GdiFlush();
+  std::vector<uint32_t> pixels;
+  if (bits) {
+    const auto* p = static_cast<const uint32_t*>(bits);
+    pixels.assign(p, p + static_cast<size_t>(w) * h);
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+void PrintPixels(Out& out, int w, int h, const std::vector<uint32_t>& pixels) {
   out.Field("G").Num(w).Num(h).End();
-  const auto* pixels = static_cast<const uint32_t*>(bits);
   std::string row;
   char hex[8];
   for (int j = 0; j < h; ++j) {
@@ -283,10 +292,19 @@ int Grab(const Args& args, Out& out) {
     }
     out.Field(row).End();
   }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+}
+
+namespace {
+
+// G width height, then one line of RRGGBB hex per row: the screen as Wine's GDI sees it.
+int Grab(const Args& args, Out& out) {
+  if (!Need(args, 4)) return Fail(out, "grab X Y W H");
+  int x = static_cast<int>(Number(args[1])), y = static_cast<int>(Number(args[2]));
+  int w = static_cast<int>(Number(args[3])), h = static_cast<int>(Number(args[4]));
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return Fail(out, "bad size");
+  const std::vector<uint32_t> pixels = GrabScreen(x, y, w, h);
+  if (pixels.empty()) return Fail(out, "no picture");
+  PrintPixels(out, w, h, pixels);
   return 0;
 }
 

@@ -64,46 +64,19 @@ void GrabWindow(Poll& poll, HWND hwnd) {
   GetWindowRect(hwnd, &r);
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  GdiFlush();
-  if (IsWindowVisible(hwnd)) {
-    const auto* p = static_cast<const uint32_t*>(bits);
-    poll.pixels.assign(p, p + static_cast<size_t>(w) * h);
+  std::vector<uint32_t> pixels = GrabScreen(r.left, r.top, w, h);
+  if (!pixels.empty() && IsWindowVisible(hwnd)) {
+    poll.pixels = std::move(pixels);
     poll.width = w;
     poll.height = h;
   }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
 }
 
 // G w h, then one row of RRGGBB hex per line.
 void PrintGrab(const Poll& poll) {
   if (poll.pixels.empty()) return;
   Out out;
-  out.Field("G").Num(poll.width).Num(poll.height).End();
-  std::string row;
-  char hex[8];
-  for (int j = 0; j < poll.height; ++j) {
-    row.clear();
-    for (int i = 0; i < poll.width; ++i) {
-      std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(poll.pixels[j * poll.width + i] & 0xffffff));
-      row += hex;
-    }
-    out.Field(row).End();
-  }
+  PrintPixels(out, poll.width, poll.height, poll.pixels);
   out.Flush();
 }
 
