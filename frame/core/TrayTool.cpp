@@ -126,9 +126,21 @@ void TrayTool::Msghook1_Message(uint32_t msg, uint32_t wParam, uintptr_t lParam,
     }
   } else if (m_taskbarCreated != 0 && msg == m_taskbarCreated) {
     m_tray.AddAgain();
+  } else if (msg == kWmGetMinMaxInfo) {
+    AnswerMinMaxInfo(lParam, result);
   } else {
     OtherMessage(msg, wParam, lParam, result);
   }
+}
+
+void TrayTool::AnswerMinMaxInfo(uintptr_t address, int32_t& result) {
+  const std::optional<SizeLimits> limits = TrayWindowSizeLimits();
+  if (!limits) return;
+  MinMaxInfo local;
+  m_platform.ReadMinMaxInfo(address, local);
+  ApplySizeLimits(local, *limits);
+  m_platform.WriteMinMaxInfo(address, local);
+  result = 0;  // handled: the system applies what was written
 }
 
 void TrayTool::TrayIconClick() {

@@ -3,20 +3,21 @@
 // path and the tray window's unload. A tool derives from it and adds only its own events and requests.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/core/HelpAccess.h"
 #include "frame/core/MenuModel.h"
+#include "frame/core/MinMaxInfo.h"
 #include "frame/core/SettingsStore.h"
 #include "frame/core/TrayIcon.h"
 #include "frame/core/TrayToolPlatform.h"
 
 namespace orv {
 
-inline constexpr uint32_t kWmMouseMove = 0x200, kWmLButtonDown = 0x201, kWmLButtonUp = 0x202, kWmRButtonDown = 0x204,
-                          kWmRButtonUp = 0x205;
+inline constexpr uint32_t kWmLButtonUp = 0x202, kWmRButtonUp = 0x205;
 inline constexpr uint32_t kWmGetMinMaxInfo = 0x24, kWmSysColorChange = 0x15;
 
 // Which start-up checks run, in which order.
@@ -76,8 +77,8 @@ class TrayTool {
   void MenuWindow_Load(uint32_t menuWindow);
   void MenuWindow_Unload();
 
-  // The hook's event: the tray callback and the shell's taskbar-created broadcast here, every other
-  // watched message to OtherMessage. For WM_GETMINMAXINFO lParam is the record's address.
+  // The hook's event: the tray callback, the shell's taskbar-created broadcast and WM_GETMINMAXINFO
+  // (lParam the record's address) here, every other watched message to OtherMessage.
   void Msghook1_Message(uint32_t msg, uint32_t wParam, uintptr_t lParam, int32_t& result);
   // Exactly what a left click on the icon does.
   void TrayIconClick();
@@ -105,6 +106,8 @@ class TrayTool {
   virtual void AfterHelp() {}
   virtual void MainAction() = 0;
   virtual void PreparePopup() {}
+  // The tray window's outer size limits, asked at each WM_GETMINMAXINFO; none leaves the record alone.
+  virtual std::optional<SizeLimits> TrayWindowSizeLimits() { return std::nullopt; }
   virtual void OtherMessage(uint32_t /*msg*/, uint32_t /*wParam*/, uintptr_t /*lParam*/, int32_t& /*result*/) {}
   virtual void ReleaseResources() {}  // first thing of the close, however it starts (Scrivelle's bitmaps)
   virtual void BeforeIconRemoval() {}
@@ -117,7 +120,6 @@ class TrayTool {
   void WriteHwnd();
   void ChangeTray(const TrayPicture& picture) { m_tray.Change(picture.icon, picture.tip); }
 
-  TrayToolPlatform& Platform() { return m_platform; }
   SettingsStore& Settings() { return m_settings; }
   HelpAccess& Help() { return m_help; }
   TrayIcon& Tray() { return m_tray; }
@@ -128,6 +130,7 @@ class TrayTool {
   bool RunStartChecks();
   bool ExplorerCheck();
   bool SingleCopyCheck();
+  void AnswerMinMaxInfo(uintptr_t address, int32_t& result);
   void RunReleaseOnce();
 
   TrayToolSpec m_spec;

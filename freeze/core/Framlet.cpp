@@ -68,14 +68,7 @@ void Framlet::LoadSettings() {
 
 void Framlet::SaveSettings() { WriteFramletSettings(Settings(), m_flags); }
 
-void Framlet::OtherMessage(uint32_t msg, uint32_t /*wParam*/, uintptr_t lParam, int32_t& result) {
-  if (msg != kWmGetMinMaxInfo) return;
-  MinMaxInfo local;
-  m_platform.ReadMinMaxInfo(lParam, local);
-  ApplyZoomSizeLimits(local, Tpx());
-  m_platform.WriteMinMaxInfo(lParam, local);
-  result = 0;
-}
+std::optional<SizeLimits> Framlet::TrayWindowSizeLimits() { return ZoomSizeLimits(Tpx()); }
 
 // The tray states, kept in mnuFramlet's caption.
 

@@ -55,7 +55,7 @@ class Framlet : public TrayTool {
   TrayPicture FirstPicture() override;
   void AfterTrayIcon() override;
   void MainAction() override;
-  void OtherMessage(uint32_t msg, uint32_t wParam, uintptr_t lParam, int32_t& result) override;
+  std::optional<SizeLimits> TrayWindowSizeLimits() override;
   void SaveSettings() override;
 
  private:

@@ -71,11 +71,9 @@ PointPx ZoomSourceOrigin(int32_t zoom, int32_t x, int32_t y, int32_t fw, int32_t
   return {sx / tpx + frame, sy / tpy + frame};
 }
 
-void ApplyZoomSizeLimits(MinMaxInfo& info, int32_t tpx) {
+SizeLimits ZoomSizeLimits(int32_t tpx) {
   const int32_t u = 720 / tpx;
-  info.ptMaxSize = {6 * u, 6 * u};
-  info.ptMaxTrackSize = {6 * u, 6 * u};
-  info.ptMinTrackSize = {u, u};
+  return {{u, u}, {6 * u, 6 * u}};
 }
 
 int StretchRetry(const RectPx& dest, const RectPx& src, const StretchCall& stretch) {

@@ -34,7 +34,7 @@ PointPx ZoomSourceOrigin(int32_t zoom, int32_t x, int32_t y, int32_t fw, int32_t
                          int32_t frame);
 
 // The outer size between half an inch (u = 720 \ tpx pixels) and three inches (6u), both axes by u.
-void ApplyZoomSizeLimits(MinMaxInfo& info, int32_t tpx);
+SizeLimits ZoomSizeLimits(int32_t tpx);
 
 // StretchBlt once, and on failure again with the four sizes halved (corners unchanged), until one
 // succeeds or a halved size reaches 0. Returns the number of calls made.

@@ -9,6 +9,9 @@
 namespace orv {
 namespace {
 
+// The watch window's outer size, sizing frame included, from 50 to 200 pixels.
+constexpr SizeLimits kWatchSizeLimits{{50, 50}, {200, 200}};
+
 TrayToolSpec GlimmetSpec() {
   TrayToolSpec spec;
   spec.section = kGlimmetSection;
@@ -131,17 +134,11 @@ void Glimmet::ShowGlimmetWindow() {
 
 void Glimmet::PaintView() { m_platform.PaintView(PlanView(m_state)); }
 
-void Glimmet::OtherMessage(uint32_t msg, uint32_t /*wParam*/, uintptr_t lParam, int32_t& result) {
-  if (msg == kWmGetMinMaxInfo) {
-    MinMaxInfo local;
-    m_platform.ReadMinMaxInfo(lParam, local);
-    ApplyWatchSizeLimits(local);
-    m_platform.WriteMinMaxInfo(lParam, local);
-    result = 0;
-  } else if (msg == kWmSysColorChange) {
-    m_platform.SetRingColor();
-  }
+void Glimmet::OtherMessage(uint32_t msg, uint32_t /*wParam*/, uintptr_t /*lParam*/, int32_t& /*result*/) {
+  if (msg == kWmSysColorChange) m_platform.SetRingColor();
 }
+
+std::optional<SizeLimits> Glimmet::TrayWindowSizeLimits() { return kWatchSizeLimits; }
 
 void Glimmet::MainAction() {
   if (WatchCaption() == kCaptionWatch) {

@@ -7,7 +7,6 @@
 #include "frame/core/SettingsStore.h"
 #include "frame/core/TrayTool.h"
 #include "magnifier/core/GlimmetPlatform.h"
-#include "magnifier/core/SizeLimits.h"
 #include "magnifier/core/WatchState.h"
 
 namespace orv {
@@ -43,6 +42,7 @@ class Glimmet : public TrayTool {
   void AfterTrayIcon() override;
   void MainAction() override;
   void OtherMessage(uint32_t msg, uint32_t wParam, uintptr_t lParam, int32_t& result) override;
+  std::optional<SizeLimits> TrayWindowSizeLimits() override;
   void BeforeIconRemoval() override;
   void SaveSettings() override;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "frame/core/TrayIcon.h"
@@ -39,6 +40,7 @@ class LoggingTool : public TrayTool {
     Menu().Add(std::move(popup));
   }
   bool endInBeforeIcon = false;
+  std::optional<SizeLimits> limits;
 
  protected:
   bool BeforeTrayIcon() override {
@@ -53,6 +55,10 @@ class LoggingTool : public TrayTool {
   void AfterHelp() override { m_log.push_back("tool after help"); }
   void MainAction() override { m_log.push_back("tool main action"); }
   void PreparePopup() override { m_log.push_back("tool prepare popup"); }
+  std::optional<SizeLimits> TrayWindowSizeLimits() override {
+    m_log.push_back("tool limits");
+    return limits;
+  }
   void OtherMessage(uint32_t msg, uint32_t, uintptr_t lParam, int32_t& result) override {
     m_log.push_back("tool message " + std::to_string(msg) + " " + std::to_string(lParam));
     result = 0;
@@ -194,10 +200,30 @@ TEST(TrayToolCallback, FurtherMessagesGoToTheToolAndTrayIconClickIsALeftClick) {
   rig.tool.TrayWindow_Load();
   rig.platform.Take();
   int32_t result = 5;
-  rig.tool.Msghook1_Message(kWmGetMinMaxInfo, 0, 4660, result);
+  rig.tool.Msghook1_Message(kWmSysColorChange, 0, 4660, result);
   EXPECT_EQ(result, 0);
   rig.tool.TrayIconClick();
-  EXPECT_EQ(rig.platform.Take(), (Log{"tool message 36 4660", "tool main action"}));
+  EXPECT_EQ(rig.platform.Take(), (Log{"tool message 21 4660", "tool main action"}));
+}
+
+TEST(TrayToolCallback, SizeLimitsGoIntoTheRecordBehindLParamAndTheResultBecomesZero) {
+  Rig rig;
+  rig.tool.TrayWindow_Load();
+  rig.platform.Take();
+  const MinMaxInfo given{{1, 2}, {1288, 808}, {-4, -5}, {10, 10}, {1300, 820}};
+  rig.platform.minMax = given;
+  int32_t result = 5;
+  // A tool without limits of its own leaves the record and the result as they came.
+  rig.tool.Msghook1_Message(kWmGetMinMaxInfo, 0, 4660, result);
+  EXPECT_EQ(rig.platform.Take(), Log{"tool limits"});
+  EXPECT_EQ(rig.platform.minMax, given);
+  EXPECT_EQ(result, 5);
+
+  rig.tool.limits = SizeLimits{{30, 40}, {300, 400}};
+  rig.tool.Msghook1_Message(kWmGetMinMaxInfo, 0, 4660, result);
+  EXPECT_EQ(rig.platform.Take(), (Log{"tool limits", "minmax in 4660", "minmax out 4660"}));
+  EXPECT_EQ(rig.platform.minMax, (MinMaxInfo{{1, 2}, {300, 400}, {-4, -5}, {30, 40}, {300, 400}}));
+  EXPECT_EQ(result, 0);
 }
 
 TEST(TrayToolCallback, TaskbarCreatedAddsTheIconAgainAsItStandsNow) {

@@ -65,16 +65,8 @@ TEST(ZoomSource, TheRoundingOfTheSumGoesHalfToEven) {
 }
 
 TEST(ZoomSizeLimits, HalfAnInchToThreeInchesOnBothAxes) {
-  for (auto [tpx, u] : {std::pair{15, 48}, {12, 60}, {10, 72}}) {
-    MinMaxInfo info;
-    info.ptReserved = {1, 2};
-    info.ptMaxPosition = {-4, -5};
-    ApplyZoomSizeLimits(info, tpx);
-    EXPECT_EQ(info.ptMinTrackSize, (MinMaxInfo::Point{u, u})) << tpx;
-    EXPECT_EQ(info.ptMaxTrackSize, (MinMaxInfo::Point{6 * u, 6 * u})) << tpx;
-    EXPECT_EQ(info.ptMaxSize, (MinMaxInfo::Point{6 * u, 6 * u})) << tpx;
-    EXPECT_EQ(info.ptReserved, (MinMaxInfo::Point{1, 2}));
-    EXPECT_EQ(info.ptMaxPosition, (MinMaxInfo::Point{-4, -5}));
+  for (auto [tpx, u] : {std::pair{15, 48}, {12, 60}, {10, 72}, {7, 102}}) {
+    EXPECT_EQ(ZoomSizeLimits(tpx), (SizeLimits{{u, u}, {6 * u, 6 * u}})) << tpx;
   }
 }
 
