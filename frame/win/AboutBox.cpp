@@ -20,16 +20,7 @@ constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
 constexpr DWORD kBoxExStyle = WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
 constexpr int kOkId = 100;
 
-struct TwipsRect {
-  int32_t left, top, width, height;
-};
-
-RECT ToPixels(const TwipsRect& r) {
-  const int x = TwipsToPixelsX(r.left), y = TwipsToPixelsY(r.top);
-  return {x, y, x + TwipsToPixelsX(r.width), y + TwipsToPixelsY(r.height)};
-}
-
-void CreateLabel(Label& label, HWND parent, const TwipsRect& at, HFONT font, uint32_t color) {
+void CreateLabel(Label& label, HWND parent, const TwipsBox& at, HFONT font, uint32_t color) {
   const RECT r = ToPixels(at);
   label.Create(parent, r.left, r.top, r.right - r.left, r.bottom - r.top);
   label.SetFont(font);

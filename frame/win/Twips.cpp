@@ -34,6 +34,11 @@ int32_t PixelsToTwipsY(int32_t pixels) { return static_cast<int32_t>(RoundHalfEv
 int32_t TwipsToPixelsX(int32_t twips) { return static_cast<int32_t>(RoundHalfEven(twips / TwipsPerPixelX())); }
 int32_t TwipsToPixelsY(int32_t twips) { return static_cast<int32_t>(RoundHalfEven(twips / TwipsPerPixelY())); }
 
+RECT ToPixels(const TwipsBox& box) {
+  const int x = TwipsToPixelsX(box.left), y = TwipsToPixelsY(box.top);
+  return {x, y, x + TwipsToPixelsX(box.width), y + TwipsToPixelsY(box.height)};
+}
+
 int32_t ScreenWidthTwips() { return PixelsToTwipsX(GetSystemMetrics(SM_CXSCREEN)); }
 int32_t ScreenHeightTwips() { return PixelsToTwipsY(GetSystemMetrics(SM_CYSCREEN)); }
 

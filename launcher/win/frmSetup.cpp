@@ -19,16 +19,6 @@ constexpr const char* kExplanation =
     "Select the Orvanta that you would like to have available and the Wakely utility will place their icons in the "
     "Taskbar Tray when you start your computer.";
 
-struct TwipsRect {
-  int32_t left, top, width, height;
-};
-
-// Twips of the client area as the pixel rectangle a child window is created with.
-RECT ToPixels(const TwipsRect& r) {
-  const int x = TwipsToPixelsX(r.left), y = TwipsToPixelsY(r.top);
-  return RECT{x, y, x + TwipsToPixelsX(r.width), y + TwipsToPixelsY(r.height)};
-}
-
 }  // namespace
 
 frmSetup::frmSetup(SettingsStore& settings, HelpAccess& help) : m_dialog(*this, settings, help) { SetDialogKeys(true); }
