@@ -28,7 +28,6 @@ class MenuBitmaps {
   const std::array<uint32_t, 15>& Entries() const { return m_bitmaps; }
   int BitmapCount() const { return m_count; }
   const MenuFontChoice& Font() const { return m_font; }
-  SizePx ColorCanvas() const { return m_canvas; }
 
  private:
   void Store(MenuItem& item, uint32_t bitmap);

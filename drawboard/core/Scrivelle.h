@@ -34,8 +34,6 @@ class Scrivelle : public TrayTool {
 
   const PenState& Pen() const { return m_pen; }
   const MenuBitmaps& Bitmaps() const { return m_bitmaps; }
-  uint32_t MenuBackColor() const { return m_menuBackColor; }
-  uint32_t MenuTextColor() const { return m_menuTextColor; }
 
  protected:
   bool BeforeTrayIcon() override;

@@ -63,13 +63,6 @@ std::optional<int32_t> ParseWhole(std::string_view text) {
   return static_cast<int32_t>(rounded);
 }
 
-std::optional<int16_t> ParseWhole16(std::string_view text) {
-  const auto whole = ParseWhole(text);
-  if (!whole || *whole < std::numeric_limits<int16_t>::min() || *whole > std::numeric_limits<int16_t>::max())
-    return std::nullopt;
-  return static_cast<int16_t>(*whole);
-}
-
 bool IsNonZeroNumber(std::string_view text) {
   const auto number = ParseNumber(text);
   return number && *number != 0.0;

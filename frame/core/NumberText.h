@@ -20,9 +20,6 @@ double RoundHalfEven(double value);
 // number or the rounded value does not fit in 32 signed bits.
 std::optional<int32_t> ParseWhole(std::string_view text);
 
-// Like ParseWhole, but for values held in 16 signed bits.
-std::optional<int16_t> ParseWhole16(std::string_view text);
-
 // "A number other than 0": true only for text that is a number and is not zero.
 bool IsNonZeroNumber(std::string_view text);
 

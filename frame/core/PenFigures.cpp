@@ -11,7 +11,7 @@ namespace {
 class PenScope {
  public:
   PenScope(GdiDc dc, const PenStyle& style)
-      : m_pen(static_cast<HPEN__*>(Gdi().CreatePen(std::max(style.width, 1), style.color))),
+      : m_pen(static_cast<HPEN__*>(Gdi().CreatePen(style.width, style.color))),
         m_select(dc, m_pen.get()),
         m_brush(dc, Gdi().NullBrush()),
         m_dc(dc),

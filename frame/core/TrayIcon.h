@@ -18,7 +18,6 @@ class TrayIcon {
   void ChangeIcon(uint32_t icon);                    // icon alone (flags 2)
   void ChangeTip(std::string_view tip);              // tip alone (flags 4)
   void Remove();
-  bool Added() const { return m_added; }
   const TrayIconData& Data() const { return m_data; }
 
  private:

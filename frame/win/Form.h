@@ -46,7 +46,6 @@ class Form : public Surface {
   virtual void Form_MouseUp(int, int, int, int) {}
   virtual void Form_KeyDown(int, int) {}
   virtual void Form_KeyUp(int, int) {}
-  virtual void Form_Click() {}
   // The system's close command (Alt+F4, the close box): the program's close path, or the form
   // unloads itself where the program has none. A dialog-like window overrides it to close alone.
   virtual void Form_QueryClose();
@@ -61,7 +60,6 @@ class Form : public Surface {
   void KeyUp(int keyCode, int shift) override { Form_KeyUp(keyCode, shift); }
   void Resized() override { Form_Resize(); }
   void Paint(HDC dc) override { Form_Paint(dc); }
-  void Clicked() override { Form_Click(); }
 
   std::vector<std::function<bool(WPARAM, LPARAM)>> m_commandControls;
   bool m_loaded = false;

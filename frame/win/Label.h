@@ -18,7 +18,6 @@ class Label : public Surface {
   void SetWordWrap(bool wrap) { m_wordWrap = wrap; }
   // Sizes the label to its text (keeping the width when it wraps).
   void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
-  void SetAlignment(UINT drawTextAlign) { m_align = drawTextAlign; }
 
  protected:
   void Paint(HDC dc) override;

@@ -176,9 +176,8 @@ void Framlet::DrawZoomView(int32_t x, int32_t y, int32_t w, int32_t h) {
   m_platform.SetBadgeVisible(showTips);
 
   const SizePx client = m_platform.ZoomClientSize();
-  int32_t zoom = m_flags.Get(kZoom);
-  if (zoom < 1) zoom = 1;
-  if (zoom > 6) zoom = 6;
+  // 1 to 6: the settings reader and the zoom keys keep it there.
+  const int32_t zoom = m_flags.Get(kZoom);
   const PointPx src = ZoomSourceOrigin(zoom, srcX, srcY, fw, fh, Tpx(), Tpy(), frame);
   const RectPx dest{0, 0, client.width, client.height};
   if (zoom == 1) {
@@ -201,7 +200,6 @@ void Framlet::DrawZoomTip(int32_t zoom, bool alternate) {
 }
 
 void Framlet::Redraw() {
-  if (m_flags.Is(kBusy)) return;
   const TwipsBox window = m_platform.ZoomWindowTwips();
   DrawZoomView(m_centerX, m_centerY, window.width, window.height);
 }

@@ -62,8 +62,6 @@ TEST(NumberText, WholeNumbersRoundHalfToEven) {
       {"junk", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseWhole(c.text), c.value) << '"' << c.text << '"';
-  EXPECT_EQ(ParseWhole16("32767"), 32767);
-  EXPECT_EQ(ParseWhole16("32768"), std::nullopt);
 }
 
 TEST(NumberText, NonZeroNumberAndFallbacks) {
