@@ -1,7 +1,7 @@
 // The hidden tray window: its icons, and its load handing the start-up to the core.
 #include "drawboard/win/frmMain.h"
 
-#include "drawboard/win/ScrivelleIds.h"
+#include "drawboard/res/ScrivelleIds.h"
 #include "frame/win/Resources.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 // The surface's messages, each handed to the core in one line; the capture and the keys Alt sends.
 #include "drawboard/win/frmScrivelle.h"
 
-#include "drawboard/win/ScrivelleIds.h"
+#include "drawboard/res/ScrivelleIds.h"
 #include "frame/win/Resources.h"
 
 namespace orv {

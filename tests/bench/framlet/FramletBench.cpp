@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/core/MemorySettings.h"
 #include "frame/win/Handles.h"
 #include "frame/win/Program.h"
 #include "freeze/core/Framlet.h"
 #include "freeze/win/FramletWin32Platform.h"
 #include "tests/bench/win/BenchTiming.h"
+#include "tests/unit/support/MemorySettings.h"
 
 namespace orv {
 namespace {

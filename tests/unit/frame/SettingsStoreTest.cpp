@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/core/MemorySettings.h"
+#include "support/MemorySettings.h"
 
 namespace orv {
 namespace {

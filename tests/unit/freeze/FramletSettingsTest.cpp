@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/core/MemorySettings.h"
 #include "freeze/core/FramletSettings.h"
+#include "support/MemorySettings.h"
 
 namespace orv {
 namespace {

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "FakeLauncherPlatform.h"
-#include "frame/core/MemorySettings.h"
 #include "launcher/core/InstalledTools.h"
 #include "launcher/core/Launcher.h"
 #include "launcher/core/SetupDialog.h"
 #include "launcher/core/StartFlags.h"
 #include "launcher/core/StartupChoices.h"
 #include "support/FakeHelpPlatform.h"
+#include "support/MemorySettings.h"
 
 namespace orv {
 namespace {

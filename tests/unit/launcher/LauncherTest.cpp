@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeLauncherPlatform.h"
-#include "frame/core/MemorySettings.h"
 #include "launcher/core/Launcher.h"
+#include "support/MemorySettings.h"
 
 namespace orv {
 namespace {

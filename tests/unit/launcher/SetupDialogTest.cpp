@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FakeLauncherPlatform.h"
-#include "frame/core/MemorySettings.h"
 #include "launcher/core/SetupDialog.h"
 #include "support/FakeHelpPlatform.h"
+#include "support/MemorySettings.h"
 
 namespace orv {
 namespace {

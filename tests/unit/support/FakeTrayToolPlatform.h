@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frame/core/HelpAccess.h"
-#include "frame/core/MemorySettings.h"
 #include "frame/core/TrayToolPlatform.h"
+#include "support/MemorySettings.h"
 
 namespace orv::testing {
 
