@@ -44,27 +44,27 @@ orv_install() {
   orv_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
-# Configures a tree with Ninja; a tree made by another generator is made again.
+# Configures the tree build/PRESET from its preset in CMakePresets.json (host or win), with Ninja; a tree
+# made by another generator is made again.
 orv_configure() {
-  local dir=$1
-  shift
+  local preset=$1 dir=build/$1
   if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
     rm -rf "$dir"
   fi
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --preset "$preset" >/dev/null || return 1
 }
 
 orv_build_host() {
   orv_log "building the host tree build/host"
-  orv_configure build/host || return 1
-  cmake --build build/host || return 1
+  orv_configure host || return 1
+  cmake --build --preset host || return 1
 }
 
+# The programs take the help file and the artwork from the host tree: build that first.
 orv_build_win() {
   orv_log "building the Windows tree build/win"
-  orv_configure build/win -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake" -DORV_GEN_DIR="$PWD/build/host/gen" ||
-    return 1
-  cmake --build build/win || return 1
+  orv_configure win || return 1
+  cmake --build --preset win || return 1
   rm -rf dist
   cmake --install build/win --prefix dist >/dev/null || return 1
   mkdir -p dist
