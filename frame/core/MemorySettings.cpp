@@ -1,16 +1,12 @@
 // In-memory settings store; names fold to lower case as the registry compares them.
 #include "frame/core/MemorySettings.h"
 
-#include <cctype>
+#include "frame/core/LetterCase.h"
 
 namespace orv {
 
 std::string MemorySettings::Fold(std::string_view section, std::string_view key) {
-  std::string folded;
-  for (char c : section) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  folded += '\0';
-  for (char c : key) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return folded;
+  return ToLowerAscii(section) + '\0' + ToLowerAscii(key);
 }
 
 std::string MemorySettings::ReadSetting(std::string_view section, std::string_view key, std::string_view defaultText) {

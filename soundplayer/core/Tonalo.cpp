@@ -1,8 +1,6 @@
 // Tonalo's start-up, playback, watch, Loop item, chooser and close, as ordered platform requests.
 #include "soundplayer/core/Tonalo.h"
 
-#include <cctype>
-
 #include "frame/core/NumberText.h"
 #include "soundplayer/core/CopyNumber.h"
 #include "soundplayer/core/FileCommonDialog.h"
@@ -23,11 +21,6 @@ TrayToolSpec TonaloSpec() {
   spec.popupName = "mnuPopup";
   spec.defaultItem = "mnuPlay";
   return spec;
-}
-
-std::string UpperText(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -51,7 +44,9 @@ bool Tonalo::LocateSilenceFile() {
     m_platform.EndProgram();
     return false;
   }
-  m_SilencePath = UpperText(windows) + kSilenceFileName;
+  std::string upper = windows;
+  m_platform.UpperCase(upper);
+  m_SilencePath = upper + kSilenceFileName;
   if (!m_platform.OrdinaryFileExists(m_SilencePath)) {
     m_platform.ShowMessage(kMbIconExclamation, kMissingTitle,
                            std::string(kMissingTextBefore) + m_SilencePath + kMissingTextAfter);
@@ -136,7 +131,7 @@ void Tonalo::mnuChoose_Click() {
   if (m_WavName == kNoSoundSelected) Item("mnuPlay").enabled = true;
   m_WavPath = dialog.FileName();
   const std::string title = dialog.FileTitle();
-  const SoundName chosen = DisplayNameFor(title);
+  const SoundName chosen = DisplayNameFor(title, m_platform);
   Item("mnuLoop").checked = chosen.loop;
   Settings().WriteSetting(kTonaloSection, Key(kKeyLoopAsChooserWrites), chosen.loop ? "1" : "0");
   m_WavName = chosen.name;
