@@ -23,6 +23,10 @@ TrayToolSpec TonaloSpec() {
   return spec;
 }
 
+// MAX_PATH less its NUL: a stored folder any longer cannot be a path, and the dialog overruns its own
+// buffers with it.
+constexpr size_t kLongestFolder = 259;
+
 }  // namespace
 
 Tonalo::Tonalo(TonaloPlatform& platform, SettingsStore& settings, HelpPlatform& help)
@@ -124,7 +128,9 @@ void Tonalo::mnuChoose_Click() {
   dialog.DefaultExt(kChooserDefaultExt);
   dialog.flags(kOfnHideReadOnly);
   dialog.DialogTitle(kChooserTitle);
-  dialog.InitDir(Settings().ReadSetting(kTonaloSection, kKeySoundDir, m_platform.ProgramFolder() + "\\sounds"));
+  const std::string soundsFolder = m_platform.ProgramFolder() + "\\sounds";
+  const std::string folder = Settings().ReadSetting(kTonaloSection, kKeySoundDir, soundsFolder);
+  dialog.InitDir(folder.size() > kLongestFolder ? soundsFolder : folder);
   dialog.ShowOpen();
   if (dialog.Cancel()) return;
 

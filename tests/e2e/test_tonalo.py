@@ -9,6 +9,7 @@ from tonalo_support import SC_CLOSE, SECTION, SILENCE_WIN, WM_SYSCOMMAND, Tonalo
 MISSING_TEXT = ("A required file that Tonalo needs to run is missing.  It may have been moved or renamed.\r\n\r\n"
                 "The missing file is \"C:\\WINDOWS\\SILENCE.WAV\" and this file can be easily restored by re-running "
                 "the Orvanta Setup Program.")
+LOOK_IN = 0x471  # the file dialog's "Look in" box (cmb2)
 FRAME_FIRST, FRAME_SECOND = (255, 255, 255), (0, 0, 255)  # the earpiece at (3, 3): a bar of white, or blue
 
 
@@ -227,6 +228,22 @@ class Chooser(TonaloCase):
                 dialog.wait_gone()
                 self.assertEqual(rig.reg_read(SECTION, "Wav_Path1"), f"{folder}\\{file_name}")
                 self.assertEqual(rig.reg_read(SECTION, "Wav_Name1"), shown)
+
+    def test_a_stored_folder_too_long_to_be_a_path_opens_the_sounds_folder(self):
+        if not (rig.DIST / "sounds").is_dir():
+            self.skipTest("dist/ has no sounds folder")
+        program, window = self.start_tonalo(1)
+        for length in (1000, 5000):  # the dialog came up hidden with the one, and ended the copy with the other
+            with self.subTest(length=length):
+                stored = "C:\\" + "x" * (length - 3)
+                rig.reg_write(SECTION, "Sound_Dir", stored)
+                dialog = self.open_chooser(program)
+                look_in = next(c for c in dialog.children() if c.cls == "ComboBox" and c.id == LOOK_IN)
+                self.assertEqual(look_in.text(), "sounds")
+                rig.send_keys(dialog, "Escape")
+                dialog.wait_gone()
+                self.assertTrue(program.running())
+                self.assertEqual(rig.reg_read(SECTION, "Sound_Dir"), stored)
 
     def test_cancel_changes_nothing(self):
         program, window = self.start_tonalo(1)

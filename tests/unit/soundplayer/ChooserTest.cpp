@@ -183,6 +183,28 @@ TEST_F(ChooserTest, ChoosingWhilePlayingChangesTheTipAndLeavesTheSoundPlaying) {
   EXPECT_EQ(platform.log[platform.log.size() - 2], "sound C:\\s\\new.wav 3");
 }
 
+TEST_F(ChooserTest, AStoredFolderTooLongToBeAPathOpensInTheSoundsFolder) {
+  Start();
+  const std::string longest = "C:\\" + std::string(256, 'd');  // MAX_PATH less its NUL
+  struct Case {
+    std::string stored;
+    std::string handed;
+  };
+  const Case cases[] = {
+      {"D:\\no such folder\\", "D:\\no such folder\\"},  // a path all the same: the dialog is told it
+      {longest, longest},
+      {longest + "\\", "C:\\Orvanta\\sounds"},
+      {"C:\\" + std::string(997, 'x'), "C:\\Orvanta\\sounds"},
+      {std::string(5000, 'x'), "C:\\Orvanta\\sounds"},
+  };
+  for (const Case& c : cases) {
+    settings.WriteSetting("Tonalo", "Sound_Dir", c.stored);
+    tonalo.mnuChoose_Click();
+    EXPECT_EQ(platform.dialogCalls.back().lpstrInitialDir, c.handed) << c.stored.size() << " characters";
+    EXPECT_EQ(settings.ReadSetting("Tonalo", "Sound_Dir", ""), c.stored);  // cancelled: kept as stored
+  }
+}
+
 TEST_F(ChooserTest, APlaceholderNamedFileKeepsPlayEnabledNowButNotAfterTheNextStart) {
   Start();
   platform.dialog = Choose("C:\\s\\(no sound selected).wav");
