@@ -29,11 +29,7 @@ TEST(DisplayName, EveryExampleOfTheChooserAndLettersOfTheWindowsCharacterSet) {
       // Code page 1252: é, É, è, È, ü, Ü, ä, Ä change case as the letters of A-Z do.
       {"\xE9lan vital.wav", "\xC9lan Vital", false},
       {"CAF\xC9 CR\xC8ME.WAV", "Caf\xE9 Cr\xE8me", false},
-      {"\xFC"
-       "ber \xE4rger.wav",
-       "\xDC"
-       "ber \xC4rger",
-       false},
+      {"\374ber \xE4rger.wav", "\334ber \xC4rger", false},  // ü and Ü in octal: "b" would extend a hex escape
   };
   Cp1252LetterCase cp1252;
   for (const Case& c : cases) {
