@@ -1,18 +1,10 @@
 // Splitting the program path off a raw command line.
 #include "frame/core/CommandLine.h"
 
-#include <cctype>
-
 namespace orv {
 
 std::string_view LastFiveCharacters(std::string_view args) {
   return args.size() < 5 ? args : args.substr(args.size() - 5);
-}
-
-std::string ToLowerAscii(std::string_view text) {
-  std::string lower;
-  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 std::string ArgumentsOf(std::string_view commandLine) {

@@ -11,6 +11,5 @@ std::string ArgumentsOf(std::string_view commandLine);
 
 // The last five characters of the arguments (all of them when fewer): where a switch stands.
 std::string_view LastFiveCharacters(std::string_view args);
-std::string ToLowerAscii(std::string_view text);
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 #include "frame/core/TrayTool.h"
 
 #include "frame/core/CommandLine.h"
+#include "frame/core/LetterCase.h"
 #include "frame/core/NumberText.h"
 
 namespace orv {

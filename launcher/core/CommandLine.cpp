@@ -3,6 +3,7 @@
 
 #include "frame/core/CommandLine.h"
 #include "frame/core/FilePath.h"
+#include "frame/core/LetterCase.h"
 
 namespace orv {
 

@@ -1,8 +1,6 @@
 // Tonalo's start-up, playback, watch, Loop item, chooser and close, as ordered platform requests.
 #include "soundplayer/core/Tonalo.h"
 
-#include <cctype>
-
 #include "frame/core/NumberText.h"
 #include "soundplayer/core/CopyNumber.h"
 #include "soundplayer/core/FileCommonDialog.h"
@@ -25,10 +23,9 @@ TrayToolSpec TonaloSpec() {
   return spec;
 }
 
-std::string UpperText(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+// MAX_PATH less its NUL: a stored folder any longer cannot be a path, and the dialog overruns its own
+// buffers with it.
+constexpr size_t kLongestFolder = 259;
 
 }  // namespace
 
@@ -51,7 +48,9 @@ bool Tonalo::LocateSilenceFile() {
     m_platform.EndProgram();
     return false;
   }
-  m_SilencePath = UpperText(windows) + kSilenceFileName;
+  std::string upper = windows;
+  m_platform.UpperCase(upper);
+  m_SilencePath = upper + kSilenceFileName;
   if (!m_platform.OrdinaryFileExists(m_SilencePath)) {
     m_platform.ShowMessage(kMbIconExclamation, kMissingTitle,
                            std::string(kMissingTextBefore) + m_SilencePath + kMissingTextAfter);
@@ -129,14 +128,16 @@ void Tonalo::mnuChoose_Click() {
   dialog.DefaultExt(kChooserDefaultExt);
   dialog.flags(kOfnHideReadOnly);
   dialog.DialogTitle(kChooserTitle);
-  dialog.InitDir(Settings().ReadSetting(kTonaloSection, kKeySoundDir, m_platform.ProgramFolder() + "\\sounds"));
+  const std::string soundsFolder = m_platform.ProgramFolder() + "\\sounds";
+  const std::string folder = Settings().ReadSetting(kTonaloSection, kKeySoundDir, soundsFolder);
+  dialog.InitDir(folder.size() > kLongestFolder ? soundsFolder : folder);
   dialog.ShowOpen();
   if (dialog.Cancel()) return;
 
   if (m_WavName == kNoSoundSelected) Item("mnuPlay").enabled = true;
   m_WavPath = dialog.FileName();
   const std::string title = dialog.FileTitle();
-  const SoundName chosen = DisplayNameFor(title);
+  const SoundName chosen = DisplayNameFor(title, m_platform);
   Item("mnuLoop").checked = chosen.loop;
   Settings().WriteSetting(kTonaloSection, Key(kKeyLoopAsChooserWrites), chosen.loop ? "1" : "0");
   m_WavName = chosen.name;

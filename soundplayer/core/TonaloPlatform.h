@@ -1,9 +1,10 @@
-// What Tonalo asks of the platform beyond the frame's: its tray frames, caption, timer, copy numbers and
-// the file dialog.
+// What Tonalo asks of the platform beyond the frame's: its tray frames, caption, timer, copy numbers, the
+// file dialog and the code page's letter case.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
+#include "frame/core/LetterCase.h"
 #include "frame/core/TrayToolPlatform.h"
 #include "soundplayer/core/FileCommonDialog.h"
 
@@ -18,7 +19,7 @@ enum class CopyClaim {
   Failed,   // the system made no object: nothing can be told
 };
 
-class TonaloPlatform : public virtual TrayToolPlatform, public FileDialogPlatform {
+class TonaloPlatform : public virtual TrayToolPlatform, public FileDialogPlatform, public LetterCasePlatform {
  public:
   virtual uint32_t IconHandle(TonaloFrame frame) = 0;
   virtual void SetCaption(std::string_view caption) = 0;

@@ -1,8 +1,9 @@
 // Tonalo's platform on Win32: the frame's requests, and Tonalo's own on its hidden window, named
-// objects and the Open dialog.
+// objects, the Open dialog and the code page's letter case.
 #pragma once
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "frame/win/Handles.h"
@@ -23,6 +24,13 @@ class TonaloWin32Platform : public TonaloPlatform, public Win32TrayToolPlatform 
   uint32_t InstanceHandle() override { return HandleValue(Window::Instance()); }
   int32_t ShowOpenDialog(OpenFileNameRecord& record) override;
   int32_t ShowSaveDialog(OpenFileNameRecord& record) override;
+  // The user's ANSI code page decides which bytes are letters and what their partners are.
+  void UpperCase(std::string& text) override {
+    if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+  }
+  void LowerCase(std::string& text) override {
+    if (!text.empty()) CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+  }
 
  private:
   frmMain& m_main;

@@ -1,14 +1,15 @@
 """Tonalo end to end: the silent probe file, first start, numbered copies, playback heard on the null sink,
-the icon's two frames, the chooser driven by keys, and every way of closing."""
+the icon's two frames, the chooser driven by keys and by clicks in its list, and every way of closing."""
 
 import time
 
 import rig
-from tonalo_support import SC_CLOSE, SECTION, SILENCE_WIN, WM_SYSCOMMAND, TonaloCase, wine_run
+from tonalo_support import SC_CLOSE, SECTION, SILENCE_WIN, WM_SYSCOMMAND, TonaloCase, wine_run, write_wave
 
 MISSING_TEXT = ("A required file that Tonalo needs to run is missing.  It may have been moved or renamed.\r\n\r\n"
                 "The missing file is \"C:\\WINDOWS\\SILENCE.WAV\" and this file can be easily restored by re-running "
                 "the Orvanta Setup Program.")
+LOOK_IN = 0x471  # the file dialog's "Look in" box (cmb2)
 FRAME_FIRST, FRAME_SECOND = (255, 255, 255), (0, 0, 255)  # the earpiece at (3, 3): a bar of white, or blue
 
 
@@ -202,6 +203,47 @@ class Chooser(TonaloCase):
         self.assertEqual(rig.reg_read(SECTION, "Wav_Name1"), "Ticks")
         self.assertEqual(rig.reg_read(SECTION, "Loop1"), "1")
         self.assertEqual(rig.reg_read(SECTION, "Sound_Dir"), rig.win_path(shipped.parent) + "\\")
+
+    def open_chooser(self, program):
+        program.tray_icon().right_click()
+        program.menu().choose(1)
+        return program.window(title="Select a sound file for playback", visible=True)
+
+    def test_names_in_the_windows_character_set_change_case_as_the_system_does(self):
+        # xdotool cannot type these letters: each file stands alone in its folder and is clicked in the list.
+        names = {"\u00e9lan vital.wav": "\u00c9lan Vital", "CAF\u00c9 CR\u00c8ME.WAV": "Caf\u00e9 Cr\u00e8me",
+                 "\u00fcber \u00e4rger.wav": "\u00dcber \u00c4rger"}
+        program, window = self.start_tonalo(1)
+        for number, (file_name, shown) in enumerate(names.items()):
+            with self.subTest(file=file_name):
+                folder = f"C:\\tonalo sounds\\case {number}"
+                write_wave(rig.c_path(folder) / file_name, 0.3, 440)
+                rig.reg_write(SECTION, "Sound_Dir", folder + "\\")
+                dialog = self.open_chooser(program)
+                files = next(c for c in dialog.children() if c.cls == "SysListView32")
+                name_box = next(c for c in dialog.children() if c.cls == "Edit" and c.visible)
+                rig.click(files.left + 40, files.top + 10)  # the first and only file
+                rig.wait_until(lambda: name_box.text() == file_name, 5, "the clicked file in the name box")
+                rig.send_keys(dialog, "Return")
+                dialog.wait_gone()
+                self.assertEqual(rig.reg_read(SECTION, "Wav_Path1"), f"{folder}\\{file_name}")
+                self.assertEqual(rig.reg_read(SECTION, "Wav_Name1"), shown)
+
+    def test_a_stored_folder_too_long_to_be_a_path_opens_the_sounds_folder(self):
+        if not (rig.DIST / "sounds").is_dir():
+            self.skipTest("dist/ has no sounds folder")
+        program, window = self.start_tonalo(1)
+        for length in (1000, 5000):  # the dialog came up hidden with the one, and ended the copy with the other
+            with self.subTest(length=length):
+                stored = "C:\\" + "x" * (length - 3)
+                rig.reg_write(SECTION, "Sound_Dir", stored)
+                dialog = self.open_chooser(program)
+                look_in = next(c for c in dialog.children() if c.cls == "ComboBox" and c.id == LOOK_IN)
+                self.assertEqual(look_in.text(), "sounds")
+                rig.send_keys(dialog, "Escape")
+                dialog.wait_gone()
+                self.assertTrue(program.running())
+                self.assertEqual(rig.reg_read(SECTION, "Sound_Dir"), stored)
 
     def test_cancel_changes_nothing(self):
         program, window = self.start_tonalo(1)

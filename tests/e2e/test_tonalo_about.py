@@ -6,7 +6,7 @@ from tonalo_support import TonaloCase
 
 class TonaloAboutTest(AboutBoxCases, TonaloCase):
     tool = "Tonalo"
-    version_text = "2.00.0008"
+    version_text = "2.01.0008"
     legal_notice = "Copyright \u00a9 2026 Orvanta. All rights reserved."
 
     def prepare(self):

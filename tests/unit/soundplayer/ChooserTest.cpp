@@ -5,13 +5,14 @@
 #include "soundplayer/core/FileCommonDialog.h"
 #include "soundplayer/core/SoundName.h"
 #include "soundplayer/core/Tonalo.h"
+#include "support/Cp1252LetterCase.h"
 
 namespace orv::testing {
 namespace {
 
 using namespace std::string_literals;
 
-TEST(DisplayName, EveryExampleOfTheChooser) {
+TEST(DisplayName, EveryExampleOfTheChooserAndLettersOfTheWindowsCharacterSet) {
   struct Case {
     const char* file;
     const char* name;
@@ -25,20 +26,26 @@ TEST(DisplayName, EveryExampleOfTheChooser) {
       {"loop-fast.wav", "Loop-fast", false},
       {"o'brien's tune.Wav", "O'brien's Tune", false},
       {".wav", "", false},
+      // Code page 1252: é, É, è, È, ü, Ü, ä, Ä change case as the letters of A-Z do.
+      {"\xE9lan vital.wav", "\xC9lan Vital", false},
+      {"CAF\xC9 CR\xC8ME.WAV", "Caf\xE9 Cr\xE8me", false},
+      {"\374ber \xE4rger.wav", "\334ber \xC4rger", false},  // ü and Ü in octal: "b" would extend a hex escape
   };
+  Cp1252LetterCase cp1252;
   for (const Case& c : cases) {
-    const SoundName result = DisplayNameFor(c.file);
+    const SoundName result = DisplayNameFor(c.file, cp1252);
     EXPECT_EQ(result.name, c.name) << c.file;
     EXPECT_EQ(result.loop, c.loop) << c.file;
   }
 }
 
 TEST(DisplayName, OnlyABlankStartsAWordAndShortNamesAreLeftWhole) {
-  EXPECT_EQ(DisplayNameFor("a  b\tc-d").name, "A  B\tc-d");
-  EXPECT_EQ(DisplayNameFor("wav").name, "Wav");
-  EXPECT_EQ(DisplayNameFor("loop - ").name, "");
-  EXPECT_TRUE(DisplayNameFor("loop - ").loop);
-  EXPECT_EQ(DisplayNameFor("loop -").name, "Loop -");
+  Cp1252LetterCase cp1252;
+  EXPECT_EQ(DisplayNameFor("a  b\tc-d", cp1252).name, "A  B\tc-d");
+  EXPECT_EQ(DisplayNameFor("wav", cp1252).name, "Wav");
+  EXPECT_EQ(DisplayNameFor("loop - ", cp1252).name, "");
+  EXPECT_TRUE(DisplayNameFor("loop - ", cp1252).loop);
+  EXPECT_EQ(DisplayNameFor("loop -", cp1252).name, "Loop -");
 }
 
 TEST(FileCommonDialog, CreationFillsTheRecord) {
@@ -170,6 +177,28 @@ TEST_F(ChooserTest, ChoosingWhilePlayingChangesTheTipAndLeavesTheSoundPlaying) {
   tonalo.TrayIconClick();  // plays the new file
   EXPECT_EQ(platform.log.back(), "timer on");
   EXPECT_EQ(platform.log[platform.log.size() - 2], "sound C:\\s\\new.wav 3");
+}
+
+TEST_F(ChooserTest, AStoredFolderTooLongToBeAPathOpensInTheSoundsFolder) {
+  Start();
+  const std::string longest = "C:\\" + std::string(256, 'd');  // MAX_PATH less its NUL
+  struct Case {
+    std::string stored;
+    std::string handed;
+  };
+  const Case cases[] = {
+      {"D:\\no such folder\\", "D:\\no such folder\\"},  // a path all the same: the dialog is told it
+      {longest, longest},
+      {longest + "\\", "C:\\Orvanta\\sounds"},
+      {"C:\\" + std::string(997, 'x'), "C:\\Orvanta\\sounds"},
+      {std::string(5000, 'x'), "C:\\Orvanta\\sounds"},
+  };
+  for (const Case& c : cases) {
+    settings.WriteSetting("Tonalo", "Sound_Dir", c.stored);
+    tonalo.mnuChoose_Click();
+    EXPECT_EQ(platform.dialogCalls.back().lpstrInitialDir, c.handed) << c.stored.size() << " characters";
+    EXPECT_EQ(settings.ReadSetting("Tonalo", "Sound_Dir", ""), c.stored);  // cancelled: kept as stored
+  }
 }
 
 TEST_F(ChooserTest, APlaceholderNamedFileKeepsPlayEnabledNowButNotAfterTheNextStart) {

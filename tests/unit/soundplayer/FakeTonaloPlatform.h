@@ -1,5 +1,5 @@
 // A recording fake of Tonalo's platform: the frame's fake plus tray frames, caption, timer, copy numbers
-// held by simulated running copies, and a scripted file dialog.
+// held by simulated running copies, a scripted file dialog and the letter case of code page 1252.
 #pragma once
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "soundplayer/core/TonaloPlatform.h"
+#include "support/Cp1252LetterCase.h"
 #include "support/FakeTrayToolPlatform.h"
 
 namespace orv::testing {
@@ -69,6 +70,11 @@ class FakeTonaloPlatform : public TonaloPlatform, public FakeTrayToolPlatform {
     dialogCalls.push_back(record);
     return dialog(record);
   }
+  void UpperCase(std::string& text) override { m_letterCase.UpperCase(text); }
+  void LowerCase(std::string& text) override { m_letterCase.LowerCase(text); }
+
+ private:
+  Cp1252LetterCase m_letterCase;
 };
 
 // What the dialog writes when the user picks `path`: the buffers' heads, the old rest behind a NUL.

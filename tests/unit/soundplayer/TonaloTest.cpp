@@ -104,6 +104,13 @@ TEST_F(TonaloTest, MissingSilenceFileNamesTheUpperCasedPathAndEndsBeforeAnyTrace
   }
 }
 
+TEST_F(TonaloTest, TheWindowsFolderIsUpperCasedAsTheSystemDoesForItsCodePage) {
+  platform.windowsFolder = "c:\\fen\xEAtres";
+  platform.ordinaryFiles = {"C:\\FEN\xCATRES\\SILENCE.WAV"};
+  ASSERT_TRUE(tonalo.Form_Load());
+  EXPECT_EQ(tonalo.SilencePath(), "C:\\FEN\xCATRES\\SILENCE.WAV");
+}
+
 TEST_F(TonaloTest, NoWindowsFolderShowsItsMessageAndEnds) {
   platform.windowsFolder = "";
   EXPECT_FALSE(tonalo.Form_Load());

@@ -1,11 +1,11 @@
 // An in-memory settings store with the registry's case rule, for the host tests and the benchmarks.
 #pragma once
-#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/core/LetterCase.h"
 #include "frame/core/SettingsStore.h"
 
 namespace orv {
@@ -37,11 +37,7 @@ class MemorySettings : public SettingsStore {
  private:
   // Names fold to lower case as the registry compares them.
   static std::string Fold(std::string_view section, std::string_view key) {
-    std::string folded;
-    for (char c : section) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    folded += '\0';
-    for (char c : key) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return folded;
+    return ToLowerAscii(section) + '\0' + ToLowerAscii(key);
   }
 
   std::map<std::string, std::string> m_values;

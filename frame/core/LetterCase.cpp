@@ -1,0 +1,14 @@
+// ASCII case folding.
+#include "frame/core/LetterCase.h"
+
+namespace orv {
+
+std::string ToLowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+}  // namespace orv
