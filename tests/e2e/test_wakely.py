@@ -303,7 +303,8 @@ class LaunchMode(rig.RigTestCase):
                 run = rig.RelayRun(folder / "Wakely.exe", functions=SHOWING_CALLS)
                 self.assertEqual(run.wait_exit(30), 0)
                 calls = run.calls()
-                splash = [c for c in calls if c.function == "user32.CreateWindowExA" and c.texts[1] == "OrvWakelySplash"]
+                splash = [c for c in calls
+                          if c.function == "user32.CreateWindowExA" and c.texts[1] == "OrvWakelySplash"]
                 self.assertEqual(len(splash), 1, f"the splash is created once, hidden: {calls}")
                 self.assertTrue(splash[0].result, "the splash window was made")
                 self.assertEqual([c for c in calls if shows(c)], [])
