@@ -16,6 +16,7 @@ from pathlib import Path
 import winsession
 from rigcore import *  # noqa: F401,F403 (the session, probe, constants and ProbeProcess are the rig's API too)
 from rigcore import _started
+from rigrelay import *  # noqa: F401,F403
 from rigscreen import *  # noqa: F401,F403
 from rigsettings import *  # noqa: F401,F403
 from winsession import DIST, WIN_BUILD, LineReader, WineError, stop_process, wait_until  # noqa: F401

@@ -178,10 +178,29 @@ class RingColour(GlimmetCase):
         view = self.view_of(self.watch(program, watch))
         rig.wait_until(lambda: rig.pixel(view.centre[0], view.top - 1) == (255, 128, 0), 5, "the ring in orange")
 
-    @unittest.skip("Wine 8 reads each process's system colours once: a running program keeps the old ones, "
-                   "so the refresh on WM_SYSCOLORCHANGE cannot show here (covered by the host tests)")
-    def test_ring_follows_a_colour_change_while_watching(self):
-        pass
+    def test_a_colour_change_while_watching_repaints_the_ring_from_the_active_border_colour(self):
+        # Wine 8 keeps the colours a process read at its start, so the new colour cannot show in the ring;
+        # the relay log shows the change reaching the watch window and the ring repainted from the
+        # system's active-border colour.
+        run = rig.RelayRun(rig.DIST / "Glimmet.exe", functions=("user32.InvalidateRect", "user32.GetSysColor"))
+        pid = rig.wait_until(lambda: run.pid, 30, "Glimmet's relay log")
+        watch = rig.find_window(30, pid=pid, cls="OrvGlimmetWatch")
+        rig.wait_until(lambda: rig.reg_read(SECTION, "hWnd") == str(watch.hwnd), 10, "Glimmet's hWnd")
+        watch.post_tray_callback(rig.WM_LBUTTONUP)
+        watch.wait_visible()
+        before = len(run.calls())
+        old = rig.set_sys_color(rig.COLOR_ACTIVEBORDER, "ff8000")
+        self.addCleanup(rig.set_sys_color, rig.COLOR_ACTIVEBORDER, old)
+
+        def repainted():
+            after = run.calls()[before:]
+            during = [i for i, c in enumerate(after) if c.handling("WM_SYSCOLORCHANGE", watch.hwnd)]
+            invalidated = any(after[i].function == "user32.InvalidateRect" and after[i].args[0] == watch.hwnd
+                              for i in during)
+            return invalidated and any(c.function == "user32.GetSysColor" and c.args == [rig.COLOR_ACTIVEBORDER]
+                                       for c in after[during[0]:])
+        rig.wait_until(repainted, 10, "the ring invalidated on the colour change and painted from the system colour")
+        self.assertTrue(watch.refresh().visible)
 
 
 class RingDrag(GlimmetCase):

@@ -4,7 +4,8 @@ Each test runs a copy of Wakely in a folder of its own beside copies of the stan
 (tests/e2e/win/standin) under the tools' names, so that what lies beside Wakely is the test's choice;
 each stand-in writes "<its path>.log" saying how it was started. Nothing fake ever goes into dist/.
 Windows are watched by the probe's watch command, which starts Wakely suspended, hooks the creation of
-its windows and looks at them every millisecond until Wakely ends.
+its windows and looks at them every millisecond until Wakely ends. That a run shows no window at all is
+judged from Wakely's own calls in Wine's relay log instead, which a short life cannot slip past.
 """
 
 import itertools
@@ -25,6 +26,25 @@ SPLASH_SIZE = (332, 200)
 SPLASH_TEXT = (110, 100)  # where the first line starts: 1650, 1500 twips
 SPLASH_BOX = (95, 89, 316, 187)  # the sunken box the lines stand in
 _folders = itertools.count()
+
+WS_VISIBLE, WS_CHILD, SW_HIDE, SWP_SHOWWINDOW = 0x10000000, 0x40000000, 0, 0x40
+# The calls through which a program shows a window of its own.
+SHOWING_CALLS = ("user32.CreateWindowExA", "user32.CreateWindowExW", "user32.ShowWindow", "user32.ShowWindowAsync",
+                 "user32.SetWindowPos", "user32.MessageBoxA", "user32.MessageBoxW", "user32.MessageBoxExA",
+                 "user32.MessageBoxIndirectA", "user32.DialogBoxParamA", "user32.DialogBoxIndirectParamA")
+
+
+def shows(call):
+    """Whether one of those calls shows a window: a visible top-level window made, a show other than a
+    hide, a move with SWP_SHOWWINDOW, or a message box or modal dialog."""
+    name = call.function.split(".")[1]
+    if name.startswith("CreateWindowEx"):
+        return bool(call.args[3] & WS_VISIBLE) and not call.args[3] & WS_CHILD
+    if name.startswith("ShowWindow"):
+        return call.args[1] != SW_HIDE
+    if name == "SetWindowPos":
+        return bool(call.args[6] & SWP_SHOWWINDOW)
+    return True
 
 
 def seed(*values):
@@ -94,7 +114,6 @@ class Watch:
         first = probe.wait_line(lambda line: line[0] in ("PID", "ERR"), timeout, "the watched program to start")
         if first[0] == "ERR":
             raise rig.WineError(f"watch {cmdline}: {first}")
-        self.hooked = first[2] == "1"
         end = probe.wait_line(lambda line: line[0] == "EXIT", timeout, "the watched program to end")
         self.exit_code = int(end[1])
         lines = probe.lines
@@ -107,9 +126,6 @@ class Watch:
                 width, height = int(line[1]), int(line[2])
                 rows = b"".join(bytes.fromhex(row[0]) for row in lines[i + 1:i + 1 + height])
                 self.picture = rig.Image(width, height, rows)
-
-    def classes(self, *kinds):
-        return {cls for kind, _, _, _, cls in self.events if kind in kinds and cls}
 
     def shown(self):
         """(class, rect) of each window seen visible, or reported shown."""
@@ -272,6 +288,8 @@ class SetupDialog(rig.RigTestCase):
 class LaunchMode(rig.RigTestCase):
 
     def test_no_tool_chosen_ends_at_once_without_showing_a_window(self):
+        # Judged from the calls Wakely makes, as the relay log records them: the hidden splash lives
+        # too short a time for a look from outside to be sure of seeing it.
         cases = {
             "no keys, no tools beside": ((None, None, None, None), ()),
             "keys that read 0": (("0", "0", "", "junk"), TOOLS),
@@ -281,21 +299,16 @@ class LaunchMode(rig.RigTestCase):
             with self.subTest(name):
                 rig.clear_settings()
                 seed(*values)
-                folder, folder_win = wakely_folder(self, beside)
-                # The hook sees the hidden splash created; the look from outside, every millisecond, must
-                # see it too while it lives, or the run proves nothing about showing. Wakely's run is so
-                # short that a loaded machine may let the look miss it (or the hook report the window
-                # after it is gone, without its class): run again then. Every run must show nothing.
-                for _ in range(8):
-                    run = Watch(f'"{folder_win}\\Wakely.exe"')
-                    self.assertEqual(run.exit_code, 0)
-                    self.assertTrue(run.hooked)
-                    self.assertEqual(run.shown(), [])
-                    if {"OrvWakelySplash"} <= run.classes("create") & run.classes("seen"):
-                        break
-                else:
-                    self.skipTest("the watch never saw Wakely's short-lived splash on this loaded machine: "
-                                  f"no run proved it stayed hidden ({run.events})")
+                folder, _ = wakely_folder(self, beside)
+                run = rig.RelayRun(folder / "Wakely.exe", functions=SHOWING_CALLS)
+                self.assertEqual(run.wait_exit(30), 0)
+                calls = run.calls()
+                splash = [c for c in calls
+                          if c.function == "user32.CreateWindowExA" and c.texts[1] == "OrvWakelySplash"]
+                self.assertEqual(len(splash), 1, f"the splash is created once, hidden: {calls}")
+                self.assertTrue(splash[0].result, "the splash window was made")
+                self.assertEqual([c for c in calls if shows(c)], [])
+                self.assertEqual([m for m in run.messages() if m.msg == "WM_SHOWWINDOW" and m.wparam], [])
                 self.assertEqual(started_tools(folder), {})
                 self.assertEqual(stored(), values)
 

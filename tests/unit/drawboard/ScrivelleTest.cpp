@@ -257,7 +257,8 @@ TEST(ScrivelleTray, InvariantsHoldAfterEveryMenuAndKeyEvent) {
       {"right release", [&] { s.Form_MouseUp(kRightButton, 0, 9, 9); }},
       {"width 7 from the menu while drawing", [&] { rig.scrivelle.mnuWIdth_Click(7); }},
       {"key Enter", [&] { s.Form_KeyDown(kKeyReturn, 0); }},
-      {"key E while idle is the surface's no longer", [&] {}},
+      {"start drawing again", [&] { rig.scrivelle.TrayIconClick(); }},
+      {"key E", [&] { s.Form_KeyDown('E', 0); }},
   };
   for (const Step& step : steps) {
     step.run();
@@ -332,7 +333,7 @@ TEST(ScrivelleClose, EveryWaySavesTheChoicesAndDeletesEachBitmapOnce) {
   }
 }
 
-TEST(ScrivelleColourWatch, MessageThenCloseOnlyWhenAMenuColourChanged) {
+TEST(ScrivelleColourWatch, OneMessageThenCloseOnlyWhenAMenuColourChanged) {
   Rig rig;
   rig.Load();
   int32_t result = 7;
@@ -341,10 +342,19 @@ TEST(ScrivelleColourWatch, MessageThenCloseOnlyWhenAMenuColourChanged) {
   EXPECT_TRUE(rig.Take().empty());
   EXPECT_EQ(result, 7);
   rig.platform.sysColors[kColorMenuText] = 0x0000FF;
+  // A scheme change sends one message per colour: the next arrives while the box is up.
+  rig.platform.whileMessageUp = [&] {
+    rig.platform.sysColors[kColorMenu] = 0xC0C0C0;
+    rig.scrivelle.Msghook1_Message(kWmSysColorChange, 0, 0, result);
+  };
   rig.scrivelle.Msghook1_Message(kWmSysColorChange, 0, 0, result);
+  rig.scrivelle.Msghook1_Message(kWmSysColorChange, 0, 0, result);  // one more after the close
   const Log log = rig.Take();
+  const std::string box = std::string("message 4160 Scrivelle|") + kColorWatchText;
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), std::string("message 4160 Scrivelle|") + kColorWatchText);
+  EXPECT_EQ(log.front(), box);
+  EXPECT_EQ(std::count(log.begin(), log.end(), box), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "end"), 1);
   EXPECT_EQ(log.back(), "end");
   EXPECT_TRUE(rig.platform.ended);
 }

@@ -14,6 +14,9 @@ TEST(CommandLine, ArgumentsAreTheLineWithoutTheProgramPath) {
       {"C:\\Tools\\Glimmet.exe /NoMsg ", "/NoMsg "},
       {"Glimmet.exe", ""},
       {"\"C:\\a b\\Wakely.exe\"   setup", "setup"},
+      // A tab separates as a blank does, and a trailing one stays part of the arguments.
+      {"C:\\Tools\\Glimmet.exe\t/NoMsg", "/NoMsg"},
+      {"\"C:\\a b\\Wakely.exe\"\t \tsetup\t", "setup\t"},
       {"\"unterminated", ""},
       {"", ""},
   };

@@ -55,7 +55,8 @@ class FakeTrayToolPlatform : public virtual TrayToolPlatform, public HelpPlatfor
   // The pop-up's answer: the name (and index) of the item the user chooses; empty chooses nothing.
   std::string popupChoice;
   int popupChoiceIndex = -1;
-  std::function<void()> onUnloadAll;  // what the windows' unload handlers do
+  std::function<void()> onUnloadAll;     // what the windows' unload handlers do
+  std::function<void()> whileMessageUp;  // what the box's nested loop serves before the user closes it
 
   Log log;
   std::vector<TrayIconData> notified;
@@ -81,6 +82,7 @@ class FakeTrayToolPlatform : public virtual TrayToolPlatform, public HelpPlatfor
   std::string CommandLineArgs() override { return args; }
   void ShowMessage(uint32_t flags, std::string_view title, std::string_view text) override {
     log.push_back("message " + std::to_string(flags) + " " + std::string(title) + "|" + std::string(text));
+    if (whileMessageUp) std::exchange(whileMessageUp, {})();  // once: the nested loop may open another box
   }
   void EndProgram() override {
     log.push_back("end");
