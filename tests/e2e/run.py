@@ -78,6 +78,11 @@ def select(suite, patterns):
     return chosen
 
 
+def test_id(test):
+    """The id of the test itself, for a subtest too."""
+    return getattr(test, "test_case", test).id()
+
+
 def write_counts(path, passed, failed):
     if path:
         Path(path).write_text(f"{passed} {failed}\n")
@@ -121,10 +126,14 @@ def main():
         rig.attach(session)
         runner = unittest.TextTestRunner(stream=sys.stdout, verbosity=2, resultclass=Result)
         result = runner.run(suite)
-        failed = len(result.failures) + len(result.errors) + len(result.unexpectedSuccesses)
-        passed = result.testsRun - failed - len(result.skipped)
-        if result.skipped:
-            print(f"E2E: {len(result.skipped)} skipped")
+        # A test counts once however many of its subtests failed or skipped.
+        failed_ids = {test_id(t) for t, _ in result.failures + result.errors}
+        failed_ids |= {test_id(t) for t in result.unexpectedSuccesses}
+        skipped_ids = {test_id(t) for t, _ in result.skipped} - failed_ids
+        failed = len(failed_ids)
+        passed = result.testsRun - failed - len(skipped_ids)
+        if skipped_ids:
+            print(f"E2E: {len(skipped_ids)} skipped")
         if broken:
             print(f"E2E: {len(broken)} test files did not import")
     except KeyboardInterrupt:
