@@ -1,6 +1,7 @@
 // Reading and writing Glimmet's settings.
 #include "magnifier/core/GlimmetSettings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "frame/core/NumberText.h"
@@ -30,13 +31,9 @@ GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, 
   GlimmetSettings s;
   s.trackOnlyWhenMoving = ReadFlag(store, "TRACK_ONLY_WHEN_MOVING", true);
   s.useLocationScreen = ReadFlag(store, "USE_LOCATION_SCREEN", true);
-  // Zoom is 16 bits wide: a value above that range is no usable zoom and counts as missing.
+  // Zoom is 16 bits wide: a larger number is held at that end, as any zoom above 6 is used as stored.
   const std::optional<int32_t> zoom = ParseWhole(store.ReadSetting(kGlimmetSection, "ZOOM_FACTOR", kDefaultZoom));
-  if (!zoom || *zoom > INT16_MAX) {
-    s.zoom = kDefaultZoom;
-  } else {
-    s.zoom = static_cast<int16_t>(*zoom < 1 ? 1 : *zoom);
-  }
+  s.zoom = zoom ? static_cast<int16_t>(std::clamp<int32_t>(*zoom, 1, INT16_MAX)) : kDefaultZoom;
   const TwipsPoint centre = DefaultWatchPosition(screenWTwips, screenHTwips, loadedW, loadedH);
   s.window.left = ReadWhole(store, "X_POS", centre.x);
   s.window.top = ReadWhole(store, "Y_POS", centre.y);

@@ -23,7 +23,8 @@ struct GlimmetSettings {
 // Reads TRACK_ONLY_WHEN_MOVING, USE_LOCATION_SCREEN, ZOOM_FACTOR, X_POS, Y_POS,
 // WIDTH, HEIGHT, in this order. The default position centres the window as it
 // was loaded (loadedW x loadedH twips) on the screen. Text that is not a number
-// counts as missing; a zoom below 1 counts as 1; a negative size as missing.
+// counts as missing, a number beyond a value's range as the nearest end of it; a
+// zoom below 1 counts as 1; a negative size as missing.
 GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, int32_t screenHTwips, int32_t loadedW,
                                     int32_t loadedH);
 
