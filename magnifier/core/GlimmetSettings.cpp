@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/core/NumberText.h"
+#include "magnifier/core/SizeLimits.h"
 
 namespace orv {
 namespace {
@@ -48,8 +49,11 @@ TwipsPoint DefaultWatchPosition(int32_t screenWTwips, int32_t screenHTwips, int3
 
 bool OnAnyMonitor(const TwipsBox& box, const std::vector<RectPx>& monitors, TwipsPerPixel tpp) {
   if (monitors.empty()) return true;
-  const double left = box.left / tpp.x, top = box.top / tpp.y;
-  const double right = left + box.width / tpp.x, bottom = top + box.height / tpp.y;
+  const double left = RoundHalfEven(box.left / tpp.x), top = RoundHalfEven(box.top / tpp.y);
+  const double right =
+      left + std::clamp(RoundHalfEven(box.width / tpp.x), double{kWatchMinSize}, double{kWatchMaxSize});
+  const double bottom =
+      top + std::clamp(RoundHalfEven(box.height / tpp.y), double{kWatchMinSize}, double{kWatchMaxSize});
   for (const RectPx& m : monitors) {
     if (left < m.x + static_cast<double>(m.width) && right > m.x && top < m.y + static_cast<double>(m.height) &&
         bottom > m.y) {

@@ -28,8 +28,9 @@ struct GlimmetSettings {
 GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, int32_t screenHTwips, int32_t loadedW,
                                     int32_t loadedH);
 
-// Whether a stored window box (twips) shares at least one pixel with one of the monitors (pixels). With
-// no monitor known the box counts as on the screen.
+// Whether the watch window moved to a stored box (twips) shares at least one pixel with one of the
+// monitors (pixels), judged on the box the window really gets: each edge rounded to pixels as the move
+// does, the size held within the window's limits. With no monitor known the box counts as on the screen.
 bool OnAnyMonitor(const TwipsBox& box, const std::vector<RectPx>& monitors, TwipsPerPixel tpp);
 
 // The default position: the window as loaded (loadedW x loadedH) centred on the screen.
