@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/core/HelpAccess.h"
+#include "frame/core/InputCodes.h"
 #include "frame/core/SettingsStore.h"
 #include "frame/core/TrayTool.h"
 #include "magnifier/core/GlimmetPlatform.h"
@@ -11,8 +12,6 @@
 #include "magnifier/core/WatchState.h"
 
 namespace orv {
-
-inline constexpr int kKeyEscape = 27;
 
 class Glimmet : public TrayTool {
  public:
