@@ -249,6 +249,18 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
       KeyUp(static_cast<int>(wParam), CurrentShiftState());
       return 0;
+    // Keys held with Alt (and F10) come as system keys; they reach the key handlers as the plain keys
+    // do. Alt+F4 goes on to the system, which makes it the close command, the program's close path.
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_F4) break;
+      KeyDown(static_cast<int>(wParam), CurrentShiftState());
+      return 0;
+    case WM_SYSKEYUP:
+      if (wParam == VK_F4) break;
+      KeyUp(static_cast<int>(wParam), CurrentShiftState());
+      return 0;
+    case WM_SYSCHAR:
+      return 0;  // no menu to open by a letter, and no beep for the keys handled above
     default:
       break;
   }
