@@ -47,7 +47,7 @@ void DrawingSurface::Form_MouseDown(int button, int shift, int x, int y) {
   m_current = at;
   if (button == kLeftButton) {
     PenDown = true;
-    if (shift & kShiftKey) StartLine(at);
+    if (shift & kShiftMask) StartLine(at);
     return;
   }
   m_mode = PenMode::Xor;
@@ -65,14 +65,14 @@ void DrawingSurface::Form_MouseDown(int button, int shift, int x, int y) {
 void DrawingSurface::Form_MouseMove(int /*button*/, int shift, int x, int y) {
   const PointPx at{x, y};
   if (PenDown && LineMode) {
-    if (!(shift & kShiftKey)) return;
+    if (!(shift & kShiftMask)) return;
     RubberLine();  // erase
     RubberPoint = at;
     RubberLine();
   } else if (PenDown) {
     m_canvas.DrawLine(m_current, at, m_pen.PenColor, m_mode);
     m_current = at;
-    if (shift & kShiftKey) StartLine(at);  // the stroke turns into a straight line anchored here
+    if (shift & kShiftMask) StartLine(at);  // the stroke turns into a straight line anchored here
   } else if (CircleMode) {
     const PointPx old = RubberPoint;
     RubberCircle(at);

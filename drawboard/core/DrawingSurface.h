@@ -7,12 +7,9 @@
 #include "drawboard/core/PenState.h"
 #include "drawboard/core/ScrivelleCanvas.h"
 #include "frame/core/Geometry.h"
+#include "frame/core/InputCodes.h"
 
 namespace orv {
-
-inline constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
-inline constexpr int kShiftKey = 1, kCtrlKey = 2, kAltKey = 4;
-inline constexpr int kKeyReturn = 13, kKeyEscape = 27, kKeyA = 65, kKeyC = 67, kKeyE = 69, kKeyR = 82, kKeyF1 = 112;
 
 class DrawingSurface {
  public:

@@ -1,4 +1,4 @@
-// The surface's messages, each handed to the core in one line; the capture and the keys Alt sends.
+// The surface's messages, each handed to the core in one line, and the capture.
 #include "drawboard/win/frmScrivelle.h"
 
 #include "drawboard/res/ScrivelleIds.h"
@@ -46,17 +46,6 @@ LRESULT frmScrivelle::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     SetFocus(nullptr);
     SetFocus(Hwnd());
   }
-  // Keys held with Alt come as system keys; they act as the plain keys do. Alt+F4 stays the
-  // system's close, which the frame routes to the program's one close path.
-  if ((message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) && wParam != VK_F4) {
-    if (message == WM_SYSKEYDOWN) {
-      Form_KeyDown(static_cast<int>(wParam), CurrentShiftState());
-    } else {
-      Form_KeyUp(static_cast<int>(wParam), CurrentShiftState());
-    }
-    return 0;
-  }
-  if (message == WM_SYSCHAR) return 0;  // no menu to open, and no beep for the keys handled above
   return Form::HandleMessage(message, wParam, lParam);
 }
 

@@ -212,9 +212,9 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK: {
-      const int button = (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)   ? kButtonLeft
-                         : (message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK) ? kButtonRight
-                                                                                      : kButtonMiddle;
+      const int button = (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)   ? kLeftButton
+                         : (message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK) ? kRightButton
+                                                                                      : kMiddleButton;
       if (m_takesFocus) SetFocus(Hwnd());
       if (m_buttonsDown == 0) SetCapture(Hwnd());
       m_buttonsDown |= button;
@@ -224,12 +224,12 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      const int button = message == WM_LBUTTONUP ? kButtonLeft : message == WM_RBUTTONUP ? kButtonRight : kButtonMiddle;
+      const int button = message == WM_LBUTTONUP ? kLeftButton : message == WM_RBUTTONUP ? kRightButton : kMiddleButton;
       const bool wasDown = (m_buttonsDown & button) != 0;
       m_buttonsDown &= ~button;
       if (m_buttonsDown == 0 && GetCapture() == Hwnd()) ReleaseCapture();
       MouseUp(button, CurrentShiftState(), x, y);
-      if (wasDown && button == kButtonLeft) Clicked();
+      if (wasDown && button == kLeftButton) Clicked();
       return 0;
     }
     case WM_CAPTURECHANGED:
@@ -237,9 +237,9 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEMOVE: {
       int buttons = 0;
-      if (wParam & MK_LBUTTON) buttons |= kButtonLeft;
-      if (wParam & MK_RBUTTON) buttons |= kButtonRight;
-      if (wParam & MK_MBUTTON) buttons |= kButtonMiddle;
+      if (wParam & MK_LBUTTON) buttons |= kLeftButton;
+      if (wParam & MK_RBUTTON) buttons |= kRightButton;
+      if (wParam & MK_MBUTTON) buttons |= kMiddleButton;
       MouseMove(buttons, CurrentShiftState(), x, y);
       return 0;
     }
@@ -249,6 +249,18 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
       KeyUp(static_cast<int>(wParam), CurrentShiftState());
       return 0;
+    // Keys held with Alt (and F10) come as system keys; they reach the key handlers as the plain keys
+    // do. Alt+F4 goes on to the system, which makes it the close command, the program's close path.
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_F4) break;
+      KeyDown(static_cast<int>(wParam), CurrentShiftState());
+      return 0;
+    case WM_SYSKEYUP:
+      if (wParam == VK_F4) break;
+      KeyUp(static_cast<int>(wParam), CurrentShiftState());
+      return 0;
+    case WM_SYSCHAR:
+      return 0;  // no menu to open by a letter, and no beep for the keys handled above
     default:
       break;
   }

@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "frame/core/InputCodes.h"
 #include "frame/win/Handles.h"
 #include "frame/win/Window.h"
 
 namespace orv {
-
-// Mouse buttons and shift state as the event handlers see them.
-inline constexpr int kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4;
-inline constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 
 // A colour is a COLORREF (0x00BBGGRR) or a system colour, 0x80000000 | COLOR_ index.
 inline constexpr uint32_t SystemColor(int index) { return 0x80000000u | static_cast<uint32_t>(index); }

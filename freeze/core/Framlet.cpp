@@ -99,7 +99,7 @@ void Framlet::CaptureScreen() {
 }
 
 void Framlet::frmScreen_KeyDown(int keyCode) {
-  if (keyCode == kVkEscape) TrayIconClick();
+  if (keyCode == kKeyEscape) TrayIconClick();
 }
 
 void Framlet::frmScreen_MouseUp(int32_t xTwips, int32_t yTwips) {
@@ -235,7 +235,7 @@ void Framlet::Form_KeyDown(int keyCode, int shift) {
   }
 }
 
-void Framlet::Form_MouseUp(int button) { Form_KeyDown(button == 1 ? kVkAdd : kVkSubtract, 0); }
+void Framlet::Form_MouseUp(int button) { Form_KeyDown(button == kLeftButton ? kKeyAdd : kKeySubtract, 0); }
 
 void Framlet::Form_Paint() {
   if (!Running()) return;

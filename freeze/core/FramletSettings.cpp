@@ -1,7 +1,6 @@
 // Reading and writing Framlet's settings.
 #include "freeze/core/FramletSettings.h"
 
-#include <cmath>
 #include <optional>
 
 #include "frame/core/NumberText.h"
@@ -22,13 +21,8 @@ void OrField(ViewFlags& flags, FlagField field, int32_t value) {
 }  // namespace
 
 int32_t LowBitsOr(std::string_view text, int bits, int32_t fallback) {
-  const std::optional<double> number = ParseNumber(text);
-  if (!number) return fallback;
-  const double whole = RoundHalfEven(*number);
-  // Beyond 64 bits there are no low bits to keep.
-  if (!(std::fabs(whole) < 9.2e18)) return fallback;
-  const auto value = static_cast<int64_t>(whole);
-  return static_cast<int32_t>(value & ((int64_t{1} << bits) - 1));  // two's complement: -1 keeps all ones
+  const std::optional<uint32_t> low = WholeLowBits(text, bits);
+  return low ? static_cast<int32_t>(*low) : fallback;
 }
 
 int32_t ReadZoom(SettingsStore& store) {

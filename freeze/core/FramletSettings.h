@@ -12,8 +12,8 @@ namespace orv {
 inline constexpr const char* kFramletSection = "Framlet";
 inline constexpr int32_t kMinViewSize = 720, kMaxViewSize = 7200;  // half an inch, five inches (twips)
 
-// Text as a whole number (rounded, halves to even) cut to the low bits of a field of `bits` bits;
-// text that is not a number gives `fallback`.
+// Text as a whole number (rounded, halves to even) cut to the low bits of a field of `bits` bits,
+// however long the number; text that is not a number gives `fallback`.
 int32_t LowBitsOr(std::string_view text, int bits, int32_t fallback);
 
 // Zoom_Factor: 3 bits; a result outside 1 to 6 becomes 3.

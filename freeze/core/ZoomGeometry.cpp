@@ -93,25 +93,25 @@ int StretchRetry(const RectPx& dest, const RectPx& src, const StretchCall& stret
 
 KeyAction ZoomKey(int keyCode) {
   switch (keyCode) {
-    case kVkDown:
+    case kKeyDown:
       return {KeyKind::Pan, 0, 1};
-    case kVkUp:
+    case kKeyUp:
       return {KeyKind::Pan, 0, -1};
-    case kVkLeft:
+    case kKeyLeft:
       return {KeyKind::Pan, -1, 0};
-    case kVkRight:
+    case kKeyRight:
       return {KeyKind::Pan, 1, 0};
-    case kVkAdd:
+    case kKeyAdd:
       return {KeyKind::ZoomIn};
-    case kVkSubtract:
+    case kKeySubtract:
       return {KeyKind::ZoomOut};
-    case kVkEscape:
+    case kKeyEscape:
       return {KeyKind::Escape};
     default:
       return {};
   }
 }
 
-int32_t PanStep(int shift, int32_t tpx) { return (shift & 1) ? 3 * tpx : tpx; }
+int32_t PanStep(int shift, int32_t tpx) { return (shift & kShiftMask) ? 3 * tpx : tpx; }
 
 }  // namespace orv

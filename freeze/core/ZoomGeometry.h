@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/core/Geometry.h"
+#include "frame/core/InputCodes.h"
 #include "frame/core/MinMaxInfo.h"
 
 namespace orv {
@@ -48,8 +49,6 @@ struct KeyAction {
   int dx = 0, dy = 0;  // pan direction, in steps
   bool operator==(const KeyAction&) const = default;
 };
-inline constexpr int kVkEscape = 27, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40, kVkAdd = 107,
-                     kVkSubtract = 109;
 KeyAction ZoomKey(int keyCode);
 // One pixel in twips (tpx, also vertically), three with Shift (bit 1 of the shift state).
 int32_t PanStep(int shift, int32_t tpx);

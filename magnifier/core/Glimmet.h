@@ -4,14 +4,13 @@
 #include <string>
 
 #include "frame/core/HelpAccess.h"
+#include "frame/core/InputCodes.h"
 #include "frame/core/SettingsStore.h"
 #include "frame/core/TrayTool.h"
 #include "magnifier/core/GlimmetPlatform.h"
 #include "magnifier/core/WatchState.h"
 
 namespace orv {
-
-inline constexpr int kKeyEscape = 27;
 
 class Glimmet : public TrayTool {
  public:

@@ -1,9 +1,11 @@
 // Reading and writing Glimmet's settings.
 #include "magnifier/core/GlimmetSettings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "frame/core/NumberText.h"
+#include "magnifier/core/SizeLimits.h"
 
 namespace orv {
 namespace {
@@ -30,13 +32,9 @@ GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, 
   GlimmetSettings s;
   s.trackOnlyWhenMoving = ReadFlag(store, "TRACK_ONLY_WHEN_MOVING", true);
   s.useLocationScreen = ReadFlag(store, "USE_LOCATION_SCREEN", true);
-  // Zoom is 16 bits wide: a value above that range is no usable zoom and counts as missing.
+  // Zoom is 16 bits wide: a larger number is held at that end, as any zoom above 6 is used as stored.
   const std::optional<int32_t> zoom = ParseWhole(store.ReadSetting(kGlimmetSection, "ZOOM_FACTOR", kDefaultZoom));
-  if (!zoom || *zoom > INT16_MAX) {
-    s.zoom = kDefaultZoom;
-  } else {
-    s.zoom = static_cast<int16_t>(*zoom < 1 ? 1 : *zoom);
-  }
+  s.zoom = zoom ? static_cast<int16_t>(std::clamp<int32_t>(*zoom, 1, INT16_MAX)) : kDefaultZoom;
   const TwipsPoint centre = DefaultWatchPosition(screenWTwips, screenHTwips, loadedW, loadedH);
   s.window.left = ReadWhole(store, "X_POS", centre.x);
   s.window.top = ReadWhole(store, "Y_POS", centre.y);
@@ -51,8 +49,11 @@ TwipsPoint DefaultWatchPosition(int32_t screenWTwips, int32_t screenHTwips, int3
 
 bool OnAnyMonitor(const TwipsBox& box, const std::vector<RectPx>& monitors, TwipsPerPixel tpp) {
   if (monitors.empty()) return true;
-  const double left = box.left / tpp.x, top = box.top / tpp.y;
-  const double right = left + box.width / tpp.x, bottom = top + box.height / tpp.y;
+  const double left = RoundHalfEven(box.left / tpp.x), top = RoundHalfEven(box.top / tpp.y);
+  const double right =
+      left + std::clamp(RoundHalfEven(box.width / tpp.x), double{kWatchMinSize}, double{kWatchMaxSize});
+  const double bottom =
+      top + std::clamp(RoundHalfEven(box.height / tpp.y), double{kWatchMinSize}, double{kWatchMaxSize});
   for (const RectPx& m : monitors) {
     if (left < m.x + static_cast<double>(m.width) && right > m.x && top < m.y + static_cast<double>(m.height) &&
         bottom > m.y) {

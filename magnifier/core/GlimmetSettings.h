@@ -23,12 +23,14 @@ struct GlimmetSettings {
 // Reads TRACK_ONLY_WHEN_MOVING, USE_LOCATION_SCREEN, ZOOM_FACTOR, X_POS, Y_POS,
 // WIDTH, HEIGHT, in this order. The default position centres the window as it
 // was loaded (loadedW x loadedH twips) on the screen. Text that is not a number
-// counts as missing; a zoom below 1 counts as 1; a negative size as missing.
+// counts as missing, a number beyond a value's range as the nearest end of it; a
+// zoom below 1 counts as 1; a negative size as missing.
 GlimmetSettings ReadGlimmetSettings(SettingsStore& store, int32_t screenWTwips, int32_t screenHTwips, int32_t loadedW,
                                     int32_t loadedH);
 
-// Whether a stored window box (twips) shares at least one pixel with one of the monitors (pixels). With
-// no monitor known the box counts as on the screen.
+// Whether the watch window moved to a stored box (twips) shares at least one pixel with one of the
+// monitors (pixels), judged on the box the window really gets: each edge rounded to pixels as the move
+// does, the size held within the window's limits. With no monitor known the box counts as on the screen.
 bool OnAnyMonitor(const TwipsBox& box, const std::vector<RectPx>& monitors, TwipsPerPixel tpp);
 
 // The default position: the window as loaded (loadedW x loadedH) centred on the screen.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/core/Geometry.h"
+#include "frame/core/InputCodes.h"
 
 namespace orv {
 
@@ -41,7 +42,6 @@ Overflow ComputeOverflow(const WatchState& s);
 bool TrackingStep(WatchState& s, std::optional<PointPx> cursor);
 
 // A press in the view: the right button zooms out, any other in; bounds 1 and 6.
-inline constexpr int kRightButton = 2;
 void ZoomClick(WatchState& s, int button);
 
 // picScreen's place in the window for a client area of CW x CH.

@@ -126,9 +126,11 @@ class TrayToolFrame(rig.RigTestCase):
         self.assertEqual(rig.reg_read(SECTION, "Clicks"), "1")
         self.assertEqual(rig.reg_read(SECTION, "hWnd"), "0")
 
-    def test_stored_text_that_is_no_whole_number_reads_as_the_fallback(self):
-        for stored, after_one_click in [("junk", "1"), ("", "1"), ("9" * 100000, "1"), (" -3.5 ", "-3"),
-                                        ("2.5", "3"), ("1e3", "1001")]:
+    def test_stored_text_reads_as_a_whole_number_held_in_32_bits_or_as_the_fallback(self):
+        # A number however long is a number: beyond 32 bits it reads as the nearest end.
+        for stored, after_one_click in [("junk", "1"), ("", "1"), ("9" * 100000, "2147483648"),
+                                        ("-" + "9" * 100000, "-2147483647"), (" -3.5 ", "-3"), ("2.5", "3"),
+                                        ("1e3", "1001")]:
             with self.subTest(stored=stored[:20]):
                 rig.reg_write(SECTION, "Clicks", stored)
                 program, icon = self.start()

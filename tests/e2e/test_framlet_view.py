@@ -150,6 +150,9 @@ class ZoomAndBadge(ViewCase):
         rig.wait_until(lambda: abs((lambda c, w: c - w / 2)(*self.distinct_columns(zoom))) <= 2, 5, "zoom 2")
         rig.click(*zoom.centre, button=3)
         rig.wait_until(lambda: abs((lambda c, w: c - w)(*self.distinct_columns(zoom))) <= 2, 5, "zoom 1 again")
+        zoom.keys("alt+KP_Add")  # with Alt held, as without it
+        rig.wait_until(lambda: abs((lambda c, w: c - w / 2)(*self.distinct_columns(zoom))) <= 2, 5,
+                       "zoom 2 by Alt and keypad plus")
 
     def test_tip_seconds_0_keeps_the_badge_and_show_tips_0_shows_none(self):
         rig.reg_write(SECTION, "Zoom_Tip_Seconds", "0")
@@ -177,15 +180,17 @@ class ZoomAndBadge(ViewCase):
 
 
 class Panning(ViewCase):
-    def test_arrows_move_the_point_and_the_window_by_one_pixel_three_with_shift(self):
+    def test_arrows_move_the_point_and_the_window_by_one_pixel_three_with_shift_and_alt_changes_nothing(self):
         rig.reg_write(SECTION, "Zoom_Factor", "1")
         rig.reg_write(SECTION, "Show_Zoom_Tips", "0")
         self.start_framlet()
         self.frozen_pattern(300, 150, 680, 500)
         zoom = self.pick(640, 400)
         start = zoom.rect[:2]
+        # Held with Alt the keys come as system keys; they pan as without it.
         for keys, (dx, dy) in ((("Right",), (1, 0)), (("shift+Right",), (4, 0)), (("Down",), (4, 1)),
-                               (("shift+Up",), (4, -2)), (("Left", "Left"), (2, -2))):
+                               (("shift+Up",), (4, -2)), (("Left", "Left"), (2, -2)), (("alt+Right",), (3, -2)),
+                               (("alt+shift+Down",), (3, 1))):
             zoom.keys(*keys)
             want = (start[0] + dx, start[1] + dy)
             rig.wait_until(lambda: zoom.refresh().rect[:2] == want, 5, f"the window at {want}")

@@ -100,6 +100,16 @@ class StartAndClose(GlimmetCase):
         program, watch = self.start_glimmet()
         self.assertEqual((watch.width, watch.height), (200, 50))
 
+    def test_a_stored_place_is_judged_on_the_window_the_size_limits_give_it(self):
+        # 333 pixels wide as stored would reach the screen; held to 200 it would stand at -200 to 0.
+        rig.reg_write(SECTION, "X_POS", "-3000")
+        rig.reg_write(SECTION, "WIDTH", "5000")
+        rig.reg_write(SECTION, "HEIGHT", "900")
+        program, watch = self.start_glimmet()
+        loaded = px(DESIGN_TWIPS) * TWIPS
+        centre = (px(1280 * TWIPS // 2 - loaded // 2), px(800 * TWIPS // 2 - loaded // 2))
+        self.assertEqual(watch.rect, (*centre, centre[0] + 200, centre[1] + 60))
+
     def test_session_end_saves_like_close(self):
         program, watch = self.start_glimmet()
         shown = self.watch(program, watch)

@@ -180,6 +180,24 @@ class StartAndClose(ScrivelleCase):
         self.assertEqual(rig.message_boxes(pid=program.pid), [])
         self.assertEqual(rig.reg_read("General", "AutoHide_Warn"), "2")
 
+    def test_auto_hide_count_beyond_32_bits_is_a_number_at_the_nearest_end(self):
+        if not rig.appbar()[-1] & 1:
+            self.skipTest("this taskbar does not auto-hide")
+        for stored, shown, after in (("2147483648", False, "2147483648"), ("99999999999", False, "99999999999"),
+                                     ("-99999999999", True, "-2147483647")):
+            with self.subTest(stored):
+                rig.reg_write("General", "AutoHide_Warn", stored)
+                rig.reg_write(SECTION, "Give_Intro", "0")
+                program = rig.start("Scrivelle")
+                if shown:
+                    program.message_box(title=AUTOHIDE_TITLE).close("Return")
+                program.tray_icon()
+                if not shown:
+                    # The advice comes before the tray icon: by now it would be up.
+                    self.assertEqual(rig.message_boxes(pid=program.pid), [])
+                self.assertEqual(rig.reg_read("General", "AutoHide_Warn"), after)
+                self.close_by_menu(program)
+
     def test_first_start_opens_the_introduction_in_its_window_type_once(self):
         if not (rig.DIST / "ORVKIT.HLP").exists():
             self.skipTest("ORVKIT.HLP is not built")

@@ -12,7 +12,7 @@ namespace {
 using testing::FakeScrivellePlatform;
 using testing::Log;
 
-constexpr int kNone = 0, kShift = kShiftKey;
+constexpr int kNone = 0, kShift = kShiftMask;
 
 struct SurfaceRig {
   FakeScrivellePlatform canvas;
@@ -119,7 +119,7 @@ TEST(FigureStates, ReleasingShiftCancelsTheLineAndTheStrokeStaysOver) {
   rig.s.Form_MouseDown(kLeftButton, kShift, 10, 10);
   rig.s.Form_MouseMove(kLeftButton, kShift, 60, 10);
   rig.Take();
-  rig.s.Form_KeyUp(16, kCtrlKey);  // another modifier still held: nothing
+  rig.s.Form_KeyUp(16, kCtrlMask);  // another modifier still held: nothing
   EXPECT_EQ(rig.Flags(), "PL-- xor");
   rig.s.Form_KeyUp(16, kNone);
   EXPECT_EQ(rig.Take(), (Log{"line (10,10)-(60,10) FFFFFF xor"}));
@@ -274,7 +274,7 @@ TEST(SurfaceKeys, EachKeyOfTheTable) {
   SurfaceRig rig;
   rig.s.Form_KeyDown(kKeyA, kNone);
   EXPECT_FALSE(rig.pen.ArrowHeads());
-  rig.s.Form_KeyDown(kKeyA, kCtrlKey | kAltKey);  // whatever the modifiers
+  rig.s.Form_KeyDown(kKeyA, kCtrlMask | kAltMask);  // whatever the modifiers
   EXPECT_TRUE(rig.pen.ArrowHeads());
   rig.s.Form_KeyDown(kKeyC, kNone);
   EXPECT_EQ(rig.pen.Tool(), SecondaryTool::Circle);

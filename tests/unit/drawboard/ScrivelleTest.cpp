@@ -135,7 +135,16 @@ TEST(ScrivelleStart, AutoHideAdviceShowsTwiceThenNever) {
     const char* after;
   };
   const Case cases[] = {
-      {nullptr, true, "1"}, {"1", true, "2"}, {"2", false, "2"}, {"7", false, "7"}, {"junk", true, "1"}};
+      {nullptr, true, "1"},
+      {"1", true, "2"},
+      {"2", false, "2"},
+      {"7", false, "7"},
+      {"junk", true, "1"},
+      // A number however long: beyond 32 bits it reads as the nearest end, and the user's text stays.
+      {"2147483648", false, "2147483648"},
+      {"99999999999", false, "99999999999"},
+      {"-99999999999", true, "-2147483647"},
+  };
   const std::string message = std::string("message 64 ") + kAutoHideTitle + "|" + kAutoHideText;
   for (const Case& c : cases) {
     Rig rig;

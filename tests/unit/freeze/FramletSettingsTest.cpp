@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "freeze/core/FramletSettings.h"
 #include "support/MemorySettings.h"
 
@@ -27,6 +29,10 @@ TEST(FramletSettings, ZoomKeepsThreeLowBitsAndOutsideOneToSixIsThree) {
       {"3.5", 4},   {"-2", 6}, {"-1", 3}, {"1e1", 2}, {"abc", 3}, {"", 3},  {"4x", 3}, {"1e300", 3}, {"  5 ", 5},
   };
   for (const Case& c : cases) EXPECT_EQ(ZoomFrom(c.text), c.zoom) << (c.text ? c.text : "(missing)");
+  // The low bits are those of the number however long it is.
+  EXPECT_EQ(ZoomFrom("100000000000000000001"), 1);
+  EXPECT_EQ(ZoomFrom("-99999999999999999999"), 1);
+  EXPECT_EQ(ZoomFrom("100000000000000000003.5"), 4);
 }
 
 TEST(FramletSettings, SizeIsInchesHeldBetweenHalfAnInchAndFiveInches) {
@@ -39,6 +45,10 @@ TEST(FramletSettings, SizeIsInchesHeldBetweenHalfAnInchAndFiveInches) {
       {"1e300", 7200}, {"two", 1440}, {"", 1440},    {"1.5in", 1440}, {"0.5003", 720}, {"0.5007", 721},
   };
   for (const Case& c : cases) EXPECT_EQ(SizeFrom(c.text), c.twips) << (c.text ? c.text : "(missing)");
+  // Beyond a double's range a size is still a number, held at the nearest limit.
+  EXPECT_EQ(SizeFrom(std::string(400, '9').c_str()), 7200);
+  EXPECT_EQ(SizeFrom(("-" + std::string(400, '9')).c_str()), 720);
+  EXPECT_EQ(SizeFrom("1e400"), 7200);
 }
 
 TEST(FramletSettings, BadgeFieldsAreCutToTheirBitsAndOredInOnTopOfWhatIsThere) {

@@ -13,7 +13,7 @@ TEST(StartFlag, NonZeroWholeNumberStartsTheTool) {
   } cases[] = {
       {"1", true},   {"0", false},   {"2", true},  // the dialog's mark for a tool not installed
       {"-1", true},  {"0.5", false},               // halves go to the even neighbour
-      {"1.5", true}, {"0.6", true},  {" 1 ", true}, {"1e12", true},
+      {"1.5", true}, {"0.6", true},  {" 1 ", true}, {"1e12", true}, {"1e400", true},  // a number however long
       {"", false},   {"yes", false}, {"1x", false}, {"0x1", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsStartFlagSet(c.text), c.set) << '"' << c.text << '"';

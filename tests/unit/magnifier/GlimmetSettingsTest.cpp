@@ -59,8 +59,12 @@ TEST(GlimmetSettings, ZoomRoundsHalfEvenRaisesBelowOneAndKeepsAboveSix) {
     const char* text;
     int16_t zoom;
   } cases[] = {{"3", 3}, {"0", 1},   {"-4", 1}, {"2.5", 2}, {"3.5", 4},       {"0.5", 1},
-               {"9", 9}, {"abc", 2}, {"", 2},   {"4x", 2},  {"32767", 32767}, {"40000", 2}};
+               {"9", 9}, {"abc", 2}, {"", 2},   {"4x", 2},  {"32767", 32767}, {"40000", 32767}};
   for (const Case& c : cases) EXPECT_EQ(ReadWith({{"ZOOM_FACTOR", c.text}}).zoom, c.zoom) << c.text;
+  // However long the number, it is one: beyond the 16-bit zoom it is held at the nearest end.
+  EXPECT_EQ(ReadWith({{"ZOOM_FACTOR", "99999999999"}}).zoom, 32767);
+  EXPECT_EQ(ReadWith({{"ZOOM_FACTOR", "-99999999999999999999"}}).zoom, 1);
+  EXPECT_EQ(ReadWith({{"ZOOM_FACTOR", "-1e400"}}).zoom, 1);
 }
 
 TEST(GlimmetSettings, PositionsAsStoredSizesNotBelowZero) {
@@ -68,6 +72,9 @@ TEST(GlimmetSettings, PositionsAsStoredSizesNotBelowZero) {
   EXPECT_EQ(s.window, (TwipsBox{-3000, 99999, 1500, 0}));  // off-screen positions are used as stored
   s = ReadWith({{"X_POS", "left"}, {"Y_POS", "1e3"}, {"WIDTH", "-15"}, {"HEIGHT", "big"}});
   EXPECT_EQ(s.window, (TwipsBox{8500, 1000, 2200, 2200}));
+  // Numbers beyond 32 bits are held at the nearest end, so a huge size is the largest window, not the default.
+  s = ReadWith({{"X_POS", "-99999999999"}, {"Y_POS", "1e400"}, {"WIDTH", "99999999999"}, {"HEIGHT", "-1e20"}});
+  EXPECT_EQ(s.window, (TwipsBox{INT32_MIN, INT32_MAX, INT32_MAX, 2200}));
   // The default position comes from the loaded size, not from the stored one.
   s = ReadWith({{"WIDTH", "3000"}, {"HEIGHT", "1000"}}, 2200, 2200);
   EXPECT_EQ(s.window, (TwipsBox{8500, 4900, 3000, 1000}));

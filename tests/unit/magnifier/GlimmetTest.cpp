@@ -120,29 +120,32 @@ TEST(GlimmetStart, DisplayChangeReadsTheScreenAgain) {
 }
 
 TEST(GlimmetStart, StoredBoxOffEveryMonitorComesBackToTheCentre) {
+  const std::vector<RectPx> both{{0, 0, 1280, 800}, {-1280, 0, 1280, 1024}}, primary{{0, 0, 1280, 800}};
   struct Case {
     const char* name;
-    int32_t x, y;
+    const std::vector<RectPx>& monitors;
+    TwipsBox stored;
     bool kept;
   } cases[] = {
-      {"on the primary", 150, -300, true},
-      {"on the monitor left of the primary", -15000, 3000, true},
-      {"one pixel onto the primary", -2200 + 15, 3000, true},
-      {"just left of every monitor", -32000, 3000, false},
-      {"far below", 3000, 200000, false},
+      {"on the primary", both, {150, -300, 2200, 2200}, true},
+      {"on the monitor left of the primary", both, {-15000, 3000, 2200, 2200}, true},
+      {"one pixel onto the primary", both, {-2200 + 15, 3000, 2200, 2200}, true},
+      {"just left of every monitor", both, {-32000, 3000, 2200, 2200}, false},
+      {"far below", both, {3000, 200000, 2200, 2200}, false},
+      // Judged on the box the size limits give the window: 333 pixels stored, 200 shown, at -200 to 0.
+      {"held to 200 pixels, wholly left of the screen", primary, {-3000, 4900, 5000, 900}, false},
+      {"grown to 50 pixels, onto the screen", primary, {-700, 3000, 100, 100}, true},
   };
   for (const Case& c : cases) {
     Rig rig;
-    rig.platform.monitors = {{0, 0, 1280, 800}, {-1280, 0, 1280, 1024}};
-    rig.settings.WriteSetting("Glimmet", "X_POS", std::to_string(c.x));
-    rig.settings.WriteSetting("Glimmet", "Y_POS", std::to_string(c.y));
+    rig.platform.monitors = c.monitors;
+    rig.settings.WriteSetting("Glimmet", "X_POS", std::to_string(c.stored.left));
+    rig.settings.WriteSetting("Glimmet", "Y_POS", std::to_string(c.stored.top));
+    rig.settings.WriteSetting("Glimmet", "WIDTH", std::to_string(c.stored.width));
+    rig.settings.WriteSetting("Glimmet", "HEIGHT", std::to_string(c.stored.height));
     rig.Load();
-    const TwipsBox box = rig.platform.watchBox;
-    if (c.kept) {
-      EXPECT_EQ(box, (TwipsBox{c.x, c.y, 2200, 2200})) << c.name;
-    } else {
-      EXPECT_EQ(box, (TwipsBox{8500, 4900, 2200, 2200})) << c.name;
-    }
+    const TwipsBox centred{8500, 4900, c.stored.width, c.stored.height};
+    EXPECT_EQ(rig.platform.watchBox, c.kept ? c.stored : centred) << c.name;
   }
 }
 

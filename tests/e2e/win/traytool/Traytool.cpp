@@ -64,7 +64,7 @@ class TraytoolCore : public TrayTool {
 
  private:
   uint32_t m_idle, m_active;
-  int32_t m_clicks = 0;
+  int64_t m_clicks = 0;  // a stored count at the 32-bit end still counts on
 };
 
 class TrayWindow : public Form {
