@@ -9,9 +9,6 @@
 namespace orv {
 namespace {
 
-// The watch window's outer size, sizing frame included, from 50 to 200 pixels.
-constexpr SizeLimits kWatchSizeLimits{{50, 50}, {200, 200}};
-
 TrayToolSpec GlimmetSpec() {
   TrayToolSpec spec;
   spec.section = kGlimmetSection;

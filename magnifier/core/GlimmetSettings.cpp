@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "frame/core/NumberText.h"
-#include "magnifier/core/SizeLimits.h"
 
 namespace orv {
 namespace {
@@ -50,10 +49,10 @@ TwipsPoint DefaultWatchPosition(int32_t screenWTwips, int32_t screenHTwips, int3
 bool OnAnyMonitor(const TwipsBox& box, const std::vector<RectPx>& monitors, TwipsPerPixel tpp) {
   if (monitors.empty()) return true;
   const double left = RoundHalfEven(box.left / tpp.x), top = RoundHalfEven(box.top / tpp.y);
-  const double right =
-      left + std::clamp(RoundHalfEven(box.width / tpp.x), double{kWatchMinSize}, double{kWatchMaxSize});
-  const double bottom =
-      top + std::clamp(RoundHalfEven(box.height / tpp.y), double{kWatchMinSize}, double{kWatchMaxSize});
+  const double right = left + std::clamp(RoundHalfEven(box.width / tpp.x), double{kWatchSizeLimits.min.width},
+                                         double{kWatchSizeLimits.max.width});
+  const double bottom = top + std::clamp(RoundHalfEven(box.height / tpp.y), double{kWatchSizeLimits.min.height},
+                                         double{kWatchSizeLimits.max.height});
   for (const RectPx& m : monitors) {
     if (left < m.x + static_cast<double>(m.width) && right > m.x && top < m.y + static_cast<double>(m.height) &&
         bottom > m.y) {

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "frame/core/Geometry.h"
+#include "frame/core/MinMaxInfo.h"
 #include "frame/core/SettingsStore.h"
 
 namespace orv {
+
+// The watch window's outer size, sizing frame included, from 50 to 200 pixels.
+inline constexpr SizeLimits kWatchSizeLimits{{50, 50}, {200, 200}};
 
 inline constexpr const char* kGlimmetSection = "Glimmet";
 inline constexpr int32_t kDefaultWatchSizeTwips = 2200;
