@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -70,7 +69,8 @@ ProgramFacts ReadOwnProgramFacts() {
   if (calls.queryValue(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
                        &translationLength) &&
       translation && translationLength >= 4) {
-    std::snprintf(subBlock, sizeof(subBlock), "\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
+    // USER32's formatter: the C library's would bring its own printf engine into every program.
+    wsprintfA(subBlock, "\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
   }
   facts.title = QueryString(calls, block, subBlock, "FileDescription");
   facts.legalCopyright = QueryString(calls, block, subBlock, "LegalCopyright");

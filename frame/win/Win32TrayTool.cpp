@@ -116,7 +116,11 @@ void Win32TrayToolPlatform::SetMousePointer(MousePointer pointer) {
 }
 
 int32_t Win32TrayToolPlatform::SndPlaySound(const std::optional<std::string>& name, uint32_t flags) {
-  return sndPlaySoundA(name ? name->c_str() : nullptr, flags);
+  // WINMM and the sound system it starts cost every start some milliseconds, and two of the tools never
+  // play: it is loaded at the first sound, and kept, since an asynchronous sound goes on playing in it.
+  if (!m_sound) m_sound.emplace("winmm.dll");
+  const auto play = m_sound->Function<decltype(sndPlaySoundA)>("sndPlaySoundA");
+  return play ? play(name ? name->c_str() : nullptr, flags) : 0;  // without WINMM as a sound that failed
 }
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "frame/core/TrayTool.h"
@@ -10,6 +11,7 @@
 #include "frame/win/Handles.h"
 #include "frame/win/MessageHook.h"
 #include "frame/win/RegistrySettings.h"
+#include "frame/win/SystemLibrary.h"
 #include "frame/win/Win32Platform.h"
 #include "frame/win/Window.h"
 
@@ -62,6 +64,7 @@ class Win32TrayToolPlatform : public virtual TrayToolPlatform {
   UniqueKernelHandle m_copyMutex;
   bool m_asked = false;
   CopyState m_copyState = CopyState::NoOtherCopy;
+  std::optional<SystemLibrary> m_sound;  // WINMM from the first sound on
 };
 
 }  // namespace orv

@@ -43,4 +43,11 @@ inline constexpr const char* kChooserFilter = "Sound Files (*.wav)|*.wav|All Fil
 inline constexpr const char* kChooserTitle = "Select a sound file for playback";
 inline constexpr const char* kChooserDefaultExt = "wav";
 
+inline constexpr const char* kNoDialogTitle = "Could not load the file dialog";
+inline constexpr const char* kNoDialogText =
+    "An unexpected error arose when trying to load COMDLG32.DLL, the part of Windows that shows the dialog for "
+    "choosing a sound file.\r\n\r\n"
+    "This could be caused by a damaged or incomplete installation of Windows.\r\n\r\n"
+    "Your sound has not been changed, and Tonalo keeps running.";
+
 }  // namespace orv

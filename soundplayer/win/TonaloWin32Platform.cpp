@@ -5,6 +5,11 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
+
+#include "frame/win/SystemLibrary.h"
+#include "soundplayer/core/Tonalo.h"
+#include "soundplayer/core/TonaloTexts.h"
 
 namespace orv {
 namespace {
@@ -34,7 +39,10 @@ class CallText {
   std::vector<char> m_buffer;
 };
 
-int32_t ShowDialog(OpenFileNameRecord& r, BOOL(APIENTRY* call)(LPOPENFILENAMEA)) {
+using DialogCall = decltype(GetOpenFileNameA);
+static_assert(std::is_same_v<DialogCall, decltype(GetSaveFileNameA)>);
+
+int32_t ShowDialog(OpenFileNameRecord& r, DialogCall* call) {
   CallText filter(r.lpstrFilter), custom(r.lpstrCustomFilter), initialDir(r.lpstrInitialDir), title(r.lpstrTitle),
       defExt(r.lpstrDefExt), templateName(r.lpTemplateName);
   CallText file(r.lpstrFile, r.nMaxFile), fileTitle(r.lpstrFileTitle, r.nMaxFileTitle);
@@ -67,6 +75,18 @@ int32_t ShowDialog(OpenFileNameRecord& r, BOOL(APIENTRY* call)(LPOPENFILENAMEA))
   return result ? 1 : 0;
 }
 
+// Only the chooser needs COMDLG32, and it is costly to load: it is loaded when the chooser opens, not at
+// every start. Without it the chooser is a cancelled one, after a message.
+int32_t ShowDialog(OpenFileNameRecord& record, const char* function, TrayToolPlatform& platform) {
+  const SystemLibrary dialogs("comdlg32.dll");
+  DialogCall* const call = dialogs.Function<DialogCall>(function);
+  if (!call) {
+    platform.ShowMessage(kMbIconExclamation, kNoDialogTitle, kNoDialogText);
+    return 0;
+  }
+  return ShowDialog(record, call);
+}
+
 }  // namespace
 
 CopyClaim TonaloWin32Platform::ClaimCopyNumber(int32_t number) {
@@ -81,11 +101,11 @@ CopyClaim TonaloWin32Platform::ClaimCopyNumber(int32_t number) {
 }
 
 int32_t TonaloWin32Platform::ShowOpenDialog(OpenFileNameRecord& record) {
-  return ShowDialog(record, &GetOpenFileNameA);
+  return ShowDialog(record, "GetOpenFileNameA", *this);
 }
 
 int32_t TonaloWin32Platform::ShowSaveDialog(OpenFileNameRecord& record) {
-  return ShowDialog(record, &GetSaveFileNameA);
+  return ShowDialog(record, "GetSaveFileNameA", *this);
 }
 
 }  // namespace orv

@@ -10,6 +10,11 @@ MISSING_TEXT = ("A required file that Tonalo needs to run is missing.  It may ha
                 "The missing file is \"C:\\WINDOWS\\SILENCE.WAV\" and this file can be easily restored by re-running "
                 "the Orvanta Setup Program.")
 LOOK_IN = 0x471  # the file dialog's "Look in" box (cmb2)
+NO_DIALOG_TEXT = ("An unexpected error arose when trying to load COMDLG32.DLL, the part of Windows that shows the "
+                  "dialog for choosing a sound file.\r\n\r\n"
+                  "This could be caused by a damaged or incomplete installation of Windows.\r\n\r\n"
+                  "Your sound has not been changed, and Tonalo keeps running.")
+APP_DEFAULTS = r"HKCU\Software\Wine\AppDefaults\Tonalo.exe"
 FRAME_FIRST, FRAME_SECOND = (255, 255, 255), (0, 0, 255)  # the earpiece at (3, 3): a bar of white, or blue
 
 
@@ -254,6 +259,25 @@ class Chooser(TonaloCase):
         dialog.wait_gone()
         self.assertEqual(rig.reg_values(SECTION), {"Instances": "1"})
         self.assertTrue(program.running())
+
+    def test_without_the_dialog_library_it_starts_and_the_chooser_only_says_so(self):
+        # Wine's per-program override with no load order disables COMDLG32 for Tonalo alone: a program that
+        # imported it would not start at all.
+        self.seed_sound(1, "ding.wav", "Ding")
+        rig.probe("regset", APP_DEFAULTS + r"\DllOverrides", "comdlg32", "", "sz")
+        self.addCleanup(rig.probe, "regdel", APP_DEFAULTS)
+        program, window = self.start_tonalo(1)
+        before = rig.reg_values(SECTION)
+        program.tray_icon().right_click()
+        program.menu().choose(1)
+        box = program.message_box(title="Could not load the file dialog")
+        self.assertEqual(box.text, NO_DIALOG_TEXT)
+        box.close("Return")
+        self.assertEqual(program.windows(title="Select a sound file for playback"), [])
+        self.assertEqual(rig.reg_values(SECTION), before)
+        ear = self.ear()
+        program.tray_icon().left_click()  # the sound chosen before still plays
+        ear.wait_sound()
 
 
 class Closing(TonaloCase):
