@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -82,6 +83,24 @@ class RecordingGdi : public GdiApi {
       counts[Name(reinterpret_cast<void*>(object))] = it == m_deleted.end() ? 0 : it->second;
     }
     return counts;
+  }
+  // `lines` with the handles numbered again from 1 in the order they first appear, for a test to compare
+  // a part of a long log without counting what came before it.
+  static std::vector<std::string> Renumbered(const std::vector<std::string>& lines) {
+    static const std::regex handle(R"(\b(dc|display|bmp|rgn|pen|brush|font)[0-9]+\b)");
+    std::map<std::string, std::string> renamed;
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+      std::string text;
+      auto from = line.cbegin();
+      for (std::sregex_iterator it(line.begin(), line.end(), handle), end; it != end; ++it) {
+        auto [name, fresh] = renamed.try_emplace(it->str(), (*it)[1].str() + std::to_string(renamed.size() + 1));
+        text.append(from, line.cbegin() + it->position()).append(name->second);
+        from = line.cbegin() + it->position() + it->length();
+      }
+      out.push_back(text.append(from, line.cend()));
+    }
+    return out;
   }
   // Everything out of balance, for a test to expect empty: the problems, what is still held, and each
   // object not deleted exactly once.
