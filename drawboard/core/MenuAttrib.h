@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/core/Gdi.h"
+
 namespace orv {
 
 inline constexpr size_t kFontBytesRoom = 50;
@@ -27,13 +29,7 @@ class clsMenuAttrib {
 };
 
 // A font as the pictures use it: face, character height in pixels (negative, LOGFONT style), bold, italic.
-struct MenuFontChoice {
-  std::string face;
-  int32_t height = 0;
-  bool bold = false;
-  bool italic = false;
-  bool operator==(const MenuFontChoice&) const = default;
-};
+using MenuFontChoice = FontSpec;
 
 // The measuring label's font: the default (the system's menu font) with the record's face and size
 // where it gives them, and its bold and italic flags always.

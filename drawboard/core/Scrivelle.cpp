@@ -86,7 +86,7 @@ void Scrivelle::SetDrawCaption(const char* caption) { Menu().Find("mnuDraw")->ca
 void Scrivelle::MainAction() {
   if (!m_pen.IsDrawing) {
     ChangeTray({m_platform.IconHandle(ScrivelleIcon::Drawing), kTipDrawing});
-    m_platform.CaptureScreen();
+    CaptureScreen();
     SetDrawCaption(kCaptionEraseScreen);
     m_pen.IsDrawing = true;
   } else {
@@ -96,6 +96,13 @@ void Scrivelle::MainAction() {
     m_surface.ResetVars();
     m_pen.IsDrawing = false;
   }
+}
+
+void Scrivelle::CaptureScreen() {
+  // Taken while the surface is hidden: the copy never holds an earlier drawing.
+  m_platform.PlaceSurface();
+  m_platform.CaptureSurfaceImage();
+  m_platform.ShowSurface();
 }
 
 void Scrivelle::OtherMessage(uint32_t msg, uint32_t /*wParam*/, uintptr_t /*lParam*/, int32_t& /*result*/) {

@@ -23,6 +23,8 @@ class Scrivelle : public TrayTool {
 
   // frmScrivelle's events go to the surface.
   DrawingSurface& Surface() { return m_surface; }
+  // modMain's: the screen frozen into the surface, which is then shown.
+  void CaptureScreen();
 
   // frmMain's menu; About and Close are the frame's.
   void mnuDraw_Click();

@@ -22,9 +22,11 @@ class ScrivellePlatform : public virtual TrayToolPlatform, public ScrivelleCanva
   virtual uint32_t IconHandle(ScrivelleIcon icon) = 0;
   virtual uint32_t GetSysColor(int index) = 0;
 
-  // The surface sized to the screen at (0, 0), the desktop copied into its image while it is hidden,
-  // then shown and active.
-  virtual void CaptureScreen() = 0;
+  // The surface (frmScrivelle): loaded, at (0, 0) with the screen's size; the desktop copied into its
+  // image while it is hidden (GetDC, BitBlt, ReleaseDC); shown with that picture, active, with the keys.
+  virtual void PlaceSurface() = 0;
+  virtual void CaptureSurfaceImage() = 0;
+  virtual void ShowSurface() = 0;
   // Lets the windows under a just-closed pop-up menu repaint, so that a capture does not freeze the
   // menu into the picture.
   virtual void LetMenuGo() = 0;

@@ -1,15 +1,13 @@
 // Each request of Scrivelle's core as the Win32 calls that carry it out.
 #include "drawboard/win/ScrivelleWin32Platform.h"
 
-#include "drawboard/win/MenuPictureMaker.h"
+#include "drawboard/core/MenuPictureMaker.h"
 #include "frame/win/Program.h"
 #include "frame/win/Win32Platform.h"
 
 namespace orv {
 
 uint32_t ScrivelleWin32Platform::IconHandle(ScrivelleIcon icon) { return HandleValue(m_main.IconFor(icon)); }
-
-void ScrivelleWin32Platform::CaptureScreen() { m_surface.CaptureScreen(); }
 
 void ScrivelleWin32Platform::LetMenuGo() {
   // The windows under the menu belong to other programs, which repaint in their own time: messages
@@ -39,7 +37,18 @@ std::optional<std::vector<uint8_t>> ScrivelleWin32Platform::ReadMenuFontValue() 
   return bytes;
 }
 
-MenuFontChoice ScrivelleWin32Platform::DefaultMenuFont() { return SystemMenuFont(); }
+MenuFontChoice ScrivelleWin32Platform::DefaultMenuFont() {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof(metrics);
+  MenuFontChoice font{"MS Sans Serif", -11, false, false};
+  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+    font.face = metrics.lfMenuFont.lfFaceName;
+    font.height = metrics.lfMenuFont.lfHeight;
+    font.bold = metrics.lfMenuFont.lfWeight >= FW_SEMIBOLD;
+    font.italic = metrics.lfMenuFont.lfItalic != 0;
+  }
+  return font;
+}
 
 SizePx ScrivelleWin32Platform::MeasureText(const MenuFontChoice& font, std::string_view text) {
   return MeasureMenuText(font, text);

@@ -1,4 +1,4 @@
-// The surface's messages, each handed to the core in one line, and the capture.
+// The surface's messages, each handed to the core in one line.
 #include "drawboard/win/frmScrivelle.h"
 
 #include "drawboard/res/ScrivelleIds.h"
@@ -20,15 +20,9 @@ void frmScrivelle::Form_Load() {
   SetTakesFocus(true);
 }
 
-void frmScrivelle::CaptureScreen() {
-  if (!Loaded()) Load();
+void frmScrivelle::ShowSurface() {
   m_refocus = true;
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  MovePixels(0, 0, width, height);
-  Surface::CaptureScreen();
-  Show();
-  SetForegroundWindow(Hwnd());
-  SetFocus(Hwnd());
+  ShowFrozen();
 }
 
 void frmScrivelle::Form_MouseDown(int b, int s, int x, int y) { m_core->Surface().Form_MouseDown(b, s, x, y); }

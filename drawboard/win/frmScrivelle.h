@@ -1,20 +1,19 @@
-// The drawing surface: a borderless full-screen window with a persistent image of the frozen screen,
-// its mouse and key events handed to the core's figure machine.
+// The drawing surface: the frozen screen, its mouse and key events handed to the core's figure machine.
 #pragma once
 #include <windows.h>
 
 #include "drawboard/core/Scrivelle.h"
-#include "frame/win/Form.h"
+#include "frame/win/FrozenScreen.h"
 #include "frame/win/Handles.h"
 #include "frame/win/ImageDrawing.h"
 
 namespace orv {
 
-class frmScrivelle : public Form {
+class frmScrivelle : public FrozenScreen {
  public:
   void Attach(Scrivelle& core) { m_core = &core; }
-  // The screen as it is now, copied while the surface is hidden, then the surface shown and active.
-  void CaptureScreen();
+  // Shown with the frozen picture; the first pointer event there takes the keyboard again.
+  void ShowSurface();
 
   ImageDrawing Drawing{*this};
 

@@ -84,10 +84,11 @@ class ScopedPaint {
   GdiDc m_dc;
 };
 
-// Selects an object into a DC and puts the old one back at the end of the scope.
+// Selects an object into a DC and puts the old one back at the end of the scope. No object (one that could
+// not be made) selects nothing, and the DC keeps what it has.
 class ScopedSelect {
  public:
-  ScopedSelect(GdiDc dc, GdiObject object) : m_dc(dc), m_old(Gdi().SelectObject(dc, object)) {}
+  ScopedSelect(GdiDc dc, GdiObject object) : m_dc(dc), m_old(object ? Gdi().SelectObject(dc, object) : nullptr) {}
   ~ScopedSelect() {
     if (m_old) Gdi().SelectObject(m_dc, m_old);
   }

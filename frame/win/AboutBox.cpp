@@ -13,7 +13,6 @@
 namespace orv {
 namespace {
 
-constexpr uint32_t kBoxBackColor = 0x00C0C0C0;  // fixed grey, not the system colour
 constexpr uint32_t kBlack = 0x00000000;
 constexpr int32_t kClientWidth = 5235, kClientHeight = 3660;  // twips
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
@@ -25,7 +24,7 @@ void CreateLabel(Label& label, HWND parent, const TwipsBox& at, HFONT font, uint
   label.Create(parent, r.left, r.top, r.right - r.left, r.bottom - r.top);
   label.SetFont(font);
   label.SetForeColor(color);
-  label.SetBackColor(kBoxBackColor);
+  label.SetBackColor(kAboutBackColor);
   // A label that does not size itself wraps at its width.
   label.SetWordWrap(true);
 }
@@ -97,30 +96,26 @@ WindowSpec AboutBox::Spec() {
 
 void AboutBox::Form_Load() {
   SetDialogKeys(true);  // Enter and Esc reach cmdOK through its default and cancel roles
-  SetBackColor(kBoxBackColor);
-  m_backBrush.reset(CreateSolidBrush(kBoxBackColor));
-  m_titleFont = MakeFont("Times New Roman", 18, true);
-  m_textFont = MakeFont("MS Sans Serif", 8.25, false);
-  m_clouds.reset(
-      static_cast<HBITMAP>(LoadImageA(m_instance, kAboutPictureResource, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+  SetBackColor(kAboutBackColor);
+  m_art.Load(m_instance, kAboutPictureResource);
 
   const RECT pic = ToPixels({60, 90, 975, 3510});
   picIcon.Create(Hwnd(), pic.left, pic.top, pic.right - pic.left, pic.bottom - pic.top, true);
-  picIcon.SetPicture(m_clouds.get());
+  picIcon.SetPicture(m_art.clouds.get());
 
   const RECT ok = ToPixels({3795, 3105, 1320, 495});
   cmdOK.Create(Hwnd(), kOkId, ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top);
-  cmdOK.SetFont(m_textFont.get());
+  cmdOK.SetFont(m_art.textFont.get());
   cmdOK.onClick = [this] { cmdOK_Click(); };
   AddCommandControl(cmdOK);
 
-  CreateLabel(lbProgram, Hwnd(), {1140, 165, 3945, 435}, m_titleFont.get(), kBlack);
+  CreateLabel(lbProgram, Hwnd(), {1140, 165, 3945, 435}, m_art.titleFont.get(), kBlack);
   lbProgram.SetWordWrap(false);
   lbProgram.SetAutoSize(true);
-  CreateLabel(lbVersion, Hwnd(), {1185, 615, 2715, 255}, m_textFont.get(), SystemColor(COLOR_BTNTEXT));
-  CreateLabel(lbCopyright, Hwnd(), {1185, 840, 3945, 240}, m_textFont.get(), SystemColor(COLOR_WINDOWTEXT));
-  CreateLabel(lbInfo, Hwnd(), {1185, 1215, 3855, 1185}, m_textFont.get(), kBlack);
-  CreateLabel(lbComment, Hwnd(), {1185, 2655, 2595, 825}, m_textFont.get(), SystemColor(COLOR_WINDOWTEXT));
+  CreateLabel(lbVersion, Hwnd(), {1185, 615, 2715, 255}, m_art.textFont.get(), SystemColor(COLOR_BTNTEXT));
+  CreateLabel(lbCopyright, Hwnd(), {1185, 840, 3945, 240}, m_art.textFont.get(), SystemColor(COLOR_WINDOWTEXT));
+  CreateLabel(lbInfo, Hwnd(), {1185, 1215, 3855, 1185}, m_art.textFont.get(), kBlack);
+  CreateLabel(lbComment, Hwnd(), {1185, 2655, 2595, 825}, m_art.textFont.get(), SystemColor(COLOR_WINDOWTEXT));
 
   Line1[0] = {1155, 1125, 5115, 1125, SystemColor(COLOR_WINDOWTEXT)};
   Line1[1] = {1155, 2505, 5115, 2505, kBlack};
@@ -140,7 +135,7 @@ LRESULT AboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CTLCOLORBTN:
-      return reinterpret_cast<LRESULT>(m_backBrush.get());
+      return reinterpret_cast<LRESULT>(m_art.backBrush.get());
     default:
       break;
   }

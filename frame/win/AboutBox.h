@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "frame/core/AboutArt.h"
 #include "frame/core/AboutFlow.h"
 #include "frame/win/CommandButton.h"
 #include "frame/win/Form.h"
@@ -67,11 +68,8 @@ class AboutBox : public Form, private AboutPlatform {
 
   HINSTANCE m_instance;
   HWND m_owner;
-  // GDI objects before the controls: they must outlive every window that uses them.
-  UniqueFont m_titleFont;
-  UniqueFont m_textFont;
-  UniqueBitmap m_clouds;
-  UniqueBrush m_backBrush;
+  // Before the controls: the GDI objects must outlive every window that uses them.
+  AboutArt m_art;
 
   PictureBox picIcon;
   CommandButton cmdOK;

@@ -13,19 +13,16 @@ void ImageDrawing::Invalidate(const EllipseBox& box) {
 
 void ImageDrawing::Line(PointPx from, PointPx to, COLORREF color) {
   if (HDC dc = m_surface.ImageDc()) DrawPenLine(dc, from, to, {m_width, color, m_mode});
-  m_current = to;
   Invalidate(LineBounds(from, to, m_width));
 }
 
 void ImageDrawing::Box(PointPx p, PointPx q, COLORREF color) {
   if (HDC dc = m_surface.ImageDc()) DrawPenBox(dc, p, q, {m_width, color, m_mode});
-  m_current = q;
   Invalidate(BoxBounds(p, q, m_width));
 }
 
 void ImageDrawing::Circle(PointPx centre, int radius, COLORREF color) {
   if (HDC dc = m_surface.ImageDc()) DrawPenCircle(dc, centre, radius, {m_width, color, m_mode});
-  m_current = centre;
   Invalidate(CircleBounds(centre, radius, m_width));
 }
 

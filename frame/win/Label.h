@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/core/ControlDrawing.h"  // MakeFont, for the labels' fonts
 #include "frame/win/Surface.h"
 
 namespace orv {
@@ -30,8 +31,5 @@ class Label : public Surface {
   bool m_autoSize = false;
   UINT m_align = DT_LEFT;
 };
-
-// A font by face name and point size, for the screen's dots per inch.
-UniqueFont MakeFont(const char* face, double points, bool bold);
 
 }  // namespace orv

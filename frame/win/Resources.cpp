@@ -1,6 +1,7 @@
 // Resources by id from the program's own module.
 #include "frame/win/Resources.h"
 
+#include "frame/core/Gdi.h"
 #include "frame/win/Window.h"
 
 namespace orv {
@@ -15,7 +16,7 @@ HCURSOR LoadCursorResource(int resourceId) {
 }
 
 HBITMAP LoadBitmapResource(int resourceId) {
-  return static_cast<HBITMAP>(LoadImageA(Window::Instance(), MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, 0));
+  return Gdi().LoadBitmapResource(Window::Instance(), MAKEINTRESOURCEA(resourceId));
 }
 
 }  // namespace orv

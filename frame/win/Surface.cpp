@@ -3,17 +3,10 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
-
 #include "frame/win/Program.h"
 #include "frame/win/Twips.h"
 
 namespace orv {
-
-COLORREF ResolveColor(uint32_t color) {
-  if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFFu));
-  return static_cast<COLORREF>(color & 0x00FFFFFFu);
-}
 
 int CurrentShiftState() {
   int shift = 0;
@@ -79,83 +72,27 @@ void Surface::Hide() { ShowWindow(Hwnd(), SW_HIDE); }
 bool Surface::Visible() const { return Hwnd() && IsWindowVisible(Hwnd()); }
 
 void Surface::SetBackColor(uint32_t color) {
-  m_backColor = color;
-  if (m_autoRedraw) Cls();
+  m_image.SetBackColor(Hwnd(), color);
   if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
 void Surface::SetPicture(HBITMAP picture) {
-  m_picture = picture;
-  if (m_autoRedraw) Cls();
+  m_image.SetPicture(Hwnd(), picture);
   if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
-void Surface::SetAutoRedraw(bool persistent) {
-  m_autoRedraw = persistent;
-  if (persistent) {
-    EnsureImage();
-  } else {
-    m_image.Reset();
-  }
-}
+void Surface::SetAutoRedraw(bool persistent) { m_image.SetPersistent(Hwnd(), persistent); }
 
-HDC Surface::ImageDc() {
-  EnsureImage();
-  return m_image.Dc();
-}
-
-void Surface::EnsureImage() {
-  if (!m_autoRedraw || !Hwnd()) return;
-  const int w = ClientWidth(), h = ClientHeight();
-  if (m_image && m_image.Width() >= w && m_image.Height() >= h) return;
-  // Grow only, keeping what was drawn, as a persistent image does.
-  ScopedGetDc screen(Hwnd());
-  MemoryCanvas grown;
-  const int newW = std::max(w, m_image.Width()), newH = std::max(h, m_image.Height());
-  if (!grown.Create(screen.get(), newW, newH)) return;
-  const RECT all{0, 0, newW, newH};
-  FillBackground(grown.Dc(), all);
-  if (m_image) BitBlt(grown.Dc(), 0, 0, m_image.Width(), m_image.Height(), m_image.Dc(), 0, 0, SRCCOPY);
-  m_image.Swap(grown);
-}
-
-void Surface::FillBackground(HDC dc, const RECT& area) {
-  UniqueBrush brush(CreateSolidBrush(ResolveColor(m_backColor)));
-  FillRect(dc, &area, brush.get());
-  if (m_picture) {
-    BITMAP info{};
-    GetObjectA(m_picture, sizeof(info), &info);
-    UniqueDc source(CreateCompatibleDC(dc));
-    ScopedSelect select(source.get(), m_picture);
-    BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
-  }
-}
+HDC Surface::ImageDc() { return m_image.Dc(Hwnd()); }
 
 void Surface::Cls() {
-  if (!m_autoRedraw) {
-    if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
-    return;
-  }
-  EnsureImage();
-  if (!m_image) return;
-  const RECT all{0, 0, m_image.Width(), m_image.Height()};
-  FillBackground(m_image.Dc(), all);
-  InvalidateRect(Hwnd(), nullptr, FALSE);
+  const bool repaint = m_image.Persistent() ? m_image.Clear(Hwnd()) : true;
+  if (repaint && Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
-bool Surface::CaptureScreen() {
-  if (!Hwnd()) return false;
-  m_autoRedraw = true;
-  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-  ScopedGetDc screen(nullptr);
-  if (!screen.get()) return false;
-  if (!m_image || m_image.Width() < w || m_image.Height() < h) {
-    MemoryCanvas fresh;
-    if (!fresh.Create(screen.get(), std::max(w, ClientWidth()), std::max(h, ClientHeight()))) return false;
-    m_image.Swap(fresh);
-  }
-  const bool copied = BitBlt(m_image.Dc(), 0, 0, w, h, screen.get(), 0, 0, SRCCOPY) != FALSE;
-  InvalidateRect(Hwnd(), nullptr, FALSE);
+bool Surface::CaptureScreen(SizePx screen) {
+  const bool copied = m_image.CaptureScreen(Hwnd(), screen);
+  if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
   return copied;
 }
 
@@ -169,31 +106,16 @@ void Surface::InvalidatePixels(const RECT& area) {
   if (Hwnd()) InvalidateRect(Hwnd(), &area, FALSE);
 }
 
-void Surface::PaintWindow() {
-  ScopedPaint paint(Hwnd());
-  const RECT area{paint.Area().left, paint.Area().top, paint.Area().right, paint.Area().bottom};
-  if (m_autoRedraw) {
-    EnsureImage();
-    if (m_image) {
-      BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, m_image.Dc(), area.left,
-             area.top, SRCCOPY);
-      return;
-    }
-  }
-  FillBackground(paint.get(), area);
-  Paint(paint.get());
-}
-
 LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
     case WM_PAINT:
-      PaintWindow();
+      m_image.PaintWindow(Hwnd(), [this](GdiDc dc) { Paint(dc); });
       return 0;
     case WM_SIZE:
-      EnsureImage();
+      m_image.Resized(Hwnd());
       Resized();
       return 0;
     case WM_SETCURSOR:

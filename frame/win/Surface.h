@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "frame/core/Geometry.h"
 #include "frame/core/InputCodes.h"
+#include "frame/core/PersistentImage.h"
+#include "frame/core/SystemColor.h"
 #include "frame/win/Handles.h"
 #include "frame/win/Window.h"
 
 namespace orv {
 
-// A colour is a COLORREF (0x00BBGGRR) or a system colour, 0x80000000 | COLOR_ index.
-inline constexpr uint32_t SystemColor(int index) { return 0x80000000u | static_cast<uint32_t>(index); }
-COLORREF ResolveColor(uint32_t color);
 
 int CurrentShiftState();
 
@@ -43,8 +43,8 @@ class Surface : public Window {
   void Hide();
   bool Visible() const;
 
+  // A colour is a COLORREF or a SystemColor.
   void SetBackColor(uint32_t color);  // clears a persistent image, as a new background does
-  uint32_t BackColor() const { return m_backColor; }
   void SetForeColor(uint32_t color) { m_foreColor = color; }
   uint32_t ForeColor() const { return m_foreColor; }
   void SetCursor(HCURSOR cursor) { m_cursor = cursor; }
@@ -54,12 +54,11 @@ class Surface : public Window {
 
   // A persistent image: drawing goes into ImageDc() and the surface repaints from it.
   void SetAutoRedraw(bool persistent);
-  bool AutoRedraw() const { return m_autoRedraw; }
   HDC ImageDc();
   void Cls();  // background colour and picture into the image
-  // The whole screen as it is now into the persistent image (taken with GetDC(0), BitBlt,
-  // ReleaseDC). The surface should be hidden, or it would be in its own picture.
-  bool CaptureScreen();
+  // The whole screen as it is now, `screen` pixels, into the persistent image (taken with GetDC(0),
+  // BitBlt, ReleaseDC). The surface should be hidden, or it would be in its own picture.
+  bool CaptureScreen(SizePx screen);
   void Refresh();                           // repaint now
   void InvalidatePixels(const RECT& area);  // repaint only this part (pixels)
 
@@ -75,18 +74,11 @@ class Surface : public Window {
   virtual void Clicked();
 
  private:
-  void FillBackground(HDC dc, const RECT& area);
-  void EnsureImage();
-  void PaintWindow();
-
-  uint32_t m_backColor = SystemColor(COLOR_BTNFACE);
   uint32_t m_foreColor = SystemColor(COLOR_WINDOWTEXT);
   HCURSOR m_cursor = nullptr;
-  HBITMAP m_picture = nullptr;
-  bool m_autoRedraw = false;
   bool m_takesFocus = false;
   int m_buttonsDown = 0;
-  MemoryCanvas m_image;
+  PersistentImage m_image;  // also the background of a surface without one
 };
 
 // A child surface, optionally with a sunken border.

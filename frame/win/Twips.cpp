@@ -13,7 +13,7 @@ namespace {
 
 double ReadTwipsPerPixel(int axis) {
   ScopedGetDc screen(nullptr);
-  const int dpi = GetDeviceCaps(screen.get(), axis);
+  const int dpi = Gdi().GetDeviceCaps(screen.get(), axis);
   return 1440.0 / (dpi > 0 ? dpi : 96);
 }
 

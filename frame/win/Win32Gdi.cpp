@@ -1,6 +1,7 @@
 // The GDI seam on the system's own calls, put in place before the program's first line.
 #include <windows.h>
 
+#include <cstring>
 #include <new>
 
 #include "frame/core/Gdi.h"
@@ -9,6 +10,9 @@ namespace orv {
 namespace {
 
 static_assert(sizeof(PAINTSTRUCT) <= sizeof(PaintRecord::system) && alignof(PAINTSTRUCT) <= 8);
+static_assert(sizeof(RECT) == sizeof(EllipseBox), "RECT and EllipseBox share their layout");
+
+RECT ToRect(const EllipseBox& b) { return {b.left, b.top, b.right, b.bottom}; }
 
 class Win32Gdi : public GdiApi {
  public:
@@ -69,6 +73,63 @@ class Win32Gdi : public GdiApi {
   bool Ellipse(GdiDc dc, const EllipseBox& b) override {
     return ::Ellipse(dc, b.left, b.top, b.right, b.bottom) != FALSE;
   }
+
+  bool FillRect(GdiDc dc, const RectPx& a, GdiObject brush) override {
+    const RECT r{a.x, a.y, a.x + a.width, a.y + a.height};
+    return ::FillRect(dc, &r, static_cast<HBRUSH>(brush)) != 0;
+  }
+  SizePx GetBitmapSize(GdiBitmap bitmap) override {
+    BITMAP info{};
+    if (!::GetObjectA(bitmap, sizeof(info), &info)) return {};
+    return {info.bmWidth, info.bmHeight};
+  }
+  GdiBitmap LoadBitmapResource(GdiModule module, const char* name) override {
+    return static_cast<HBITMAP>(::LoadImageA(module, name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+  }
+  GdiFont CreateTextFont(const FontSpec& font) override {
+    LOGFONTA lf{};
+    lf.lfHeight = font.height;
+    lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = font.italic ? 1 : 0;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(lf.lfFaceName, font.face.c_str(), LF_FACESIZE - 1);
+    return ::CreateFontIndirectA(&lf);
+  }
+  GdiObject DefaultGuiFont() override { return ::GetStockObject(DEFAULT_GUI_FONT); }
+  int GetDeviceCaps(GdiDc dc, int index) override { return ::GetDeviceCaps(dc, index); }
+  uint32_t GetSysColor(int index) override { return ::GetSysColor(index); }
+  SizePx GetClientSize(GdiWindow window) override {
+    RECT r{};
+    ::GetClientRect(window, &r);
+    return {r.right, r.bottom};
+  }
+  int SetBkMode(GdiDc dc, int mode) override { return ::SetBkMode(dc, mode); }
+  uint32_t SetTextColor(GdiDc dc, uint32_t color) override { return ::SetTextColor(dc, color); }
+  int SetStretchBltMode(GdiDc dc, int mode) override { return ::SetStretchBltMode(dc, mode); }
+  bool TextOutAt(GdiDc dc, PointPx at, std::string_view text) override {
+    return ::TextOutA(dc, at.x, at.y, text.data(), static_cast<int>(text.size())) != FALSE;
+  }
+  SizePx GetTextExtent(GdiDc dc, std::string_view text) override {
+    SIZE extent{};
+    ::GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
+    return {extent.cx, extent.cy};
+  }
+  int GetTextHeight(GdiDc dc) override {
+    TEXTMETRICA tm{};
+    ::GetTextMetricsA(dc, &tm);
+    return tm.tmHeight;
+  }
+  int DrawTextIn(GdiDc dc, std::string_view text, EllipseBox& box, uint32_t format) override {
+    RECT r = ToRect(box);
+    const int height = ::DrawTextA(dc, text.data(), static_cast<int>(text.size()), &r, format);
+    box = {r.left, r.top, r.right, r.bottom};
+    return height;
+  }
+  bool DrawEdge(GdiDc dc, const EllipseBox& box, uint32_t edge, uint32_t flags) override {
+    RECT r = ToRect(box);
+    return ::DrawEdge(dc, &r, edge, flags) != FALSE;
+  }
+  bool SetPixel(GdiDc dc, PointPx at, uint32_t color) override { return ::SetPixelV(dc, at.x, at.y, color) != FALSE; }
 };
 
 Win32Gdi g_system;

@@ -1,4 +1,4 @@
-// The frozen window's placing, showing and handlers.
+// The frozen window's cursor and handlers.
 #include "freeze/win/frmScreen.h"
 
 #include "frame/win/Resources.h"
@@ -11,20 +11,6 @@ void frmScreen::Form_Load() {
   SetBackColor(0x00FFFFFF);
   m_camera.reset(LoadCursorResource(kIdcCamera));
   SetCursor(m_camera.get());
-}
-
-void frmScreen::Place() {
-  Load();  // does nothing while it is loaded
-  // The screen's own pixels: whole twips could leave a band uncovered at some scalings.
-  MovePixels(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-}
-
-void frmScreen::ShowFrozen() {
-  Show();
-  // The complete picture at once, and the keyboard for Esc.
-  UpdateWindow(Hwnd());
-  SetForegroundWindow(Hwnd());
-  SetFocus(Hwnd());
 }
 
 void frmScreen::SetWaitCursor(bool wait) {

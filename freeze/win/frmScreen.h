@@ -3,17 +3,15 @@
 #pragma once
 #include <windows.h>
 
-#include "frame/win/Form.h"
+#include "frame/win/FrozenScreen.h"
 #include "frame/win/Handles.h"
 #include "freeze/core/Framlet.h"
 
 namespace orv {
 
-class frmScreen : public Form {
+class frmScreen : public FrozenScreen {
  public:
   void Attach(Framlet& core) { m_core = &core; }
-  void Place();
-  void ShowFrozen();
   void SetWaitCursor(bool wait);
 
  protected:

@@ -124,7 +124,7 @@ int Run(int trials, int moves) {
     rubber.push_back(RubberMove(large, moves) / RubberMove(small, moves));
     const double shown = SecondsPerCall(3, [&] {
       frozen.Hide();
-      frozen.CaptureScreen();
+      frozen.CaptureScreen({screenW, screenH});
       frozen.Show();
       UpdateWindow(frozen.Hwnd());
     });

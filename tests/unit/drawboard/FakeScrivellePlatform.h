@@ -39,7 +39,9 @@ class FakeScrivellePlatform : public ScrivellePlatform, public FakeTrayToolPlatf
 
   uint32_t IconHandle(ScrivelleIcon icon) override { return icon == ScrivelleIcon::Idle ? 11 : 22; }
   uint32_t GetSysColor(int index) override { return sysColors[index]; }
-  void CaptureScreen() override { log.push_back("capture and show"); }
+  void PlaceSurface() override { log.push_back("surface place"); }
+  void CaptureSurfaceImage() override { log.push_back("surface capture"); }
+  void ShowSurface() override { log.push_back("surface show"); }
   std::function<void()> onLetMenuGo;  // what other events run while the menu goes
   void LetMenuGo() override {
     log.push_back("let the menu go");

@@ -29,13 +29,13 @@ TEST(PenFigures, OneFigureSelectsItsPenAndNullBrushThenPutsEverythingBackAndDele
   DrawPenLine(rig.image.Dc(), {100, 100}, {200, 100}, {4, 0x0000FF, kRop2XorPen});
   EXPECT_EQ(rig.gdi.log, (std::vector<std::string>{
                              "CreatePen 4 0000FF -> pen4",
-                             "SelectObject dc2 pen4 -> bmp3",
-                             "SelectObject dc2 null brush -> pen4",
+                             "SelectObject dc2 pen4 -> stock pen",
+                             "SelectObject dc2 null brush -> stock brush",
                              "SetROP2 dc2 7",
                              "Line dc2 (100,100)-(200,100)",
                              "SetROP2 dc2 13",
-                             "SelectObject dc2 pen4 -> null brush",
-                             "SelectObject dc2 bmp3 -> pen4",
+                             "SelectObject dc2 stock brush -> null brush",
+                             "SelectObject dc2 stock pen -> pen4",
                              "DeleteObject pen4",
                          }));
   EXPECT_TRUE(rig.gdi.problems.empty());

@@ -1,0 +1,23 @@
+// The take on the frozen-screen window: place, capture while hidden, show.
+#include "frame/win/FrozenScreen.h"
+
+namespace orv {
+
+void FrozenScreen::Place() {
+  Load();  // does nothing while it is loaded
+  // Each metric is a round trip to the display driver (about 1.5 ms under Wine): once per take. The
+  // screen's own pixels, not whole twips, which could leave a band uncovered at some scalings.
+  m_screen = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  MovePixels(0, 0, m_screen.width, m_screen.height);
+}
+
+void FrozenScreen::Capture() { CaptureScreen(m_screen); }
+
+void FrozenScreen::ShowFrozen() {
+  Show();
+  UpdateWindow(Hwnd());
+  SetForegroundWindow(Hwnd());
+  SetFocus(Hwnd());
+}
+
+}  // namespace orv
