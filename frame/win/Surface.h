@@ -15,7 +15,6 @@
 
 namespace orv {
 
-
 int CurrentShiftState();
 
 class Surface : public Window {
