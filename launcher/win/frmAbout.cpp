@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/core/Gdi.h"
 #include "frame/win/Label.h"
 #include "frame/win/Resources.h"
 #include "frame/win/Twips.h"
@@ -47,23 +48,19 @@ int32_t frmAbout::TextLineHeight() {
   HDC dc = ImageDc();
   if (!dc) return 0;
   ScopedSelect font(dc, m_font.get());
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  return PixelsToTwipsY(tm.tmHeight);
+  return PixelsToTwipsY(Gdi().GetTextHeight(dc));
 }
 
 void frmAbout::PrintLine(int32_t x, int32_t y, std::string_view text) {
   HDC dc = ImageDc();
   if (!dc) return;
-  const std::string line(text);
   const int px = TwipsToPixelsX(x), py = TwipsToPixelsY(y);
   ScopedSelect font(dc, m_font.get());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ResolveColor(ForeColor()));
-  TextOutA(dc, px, py, line.c_str(), static_cast<int>(line.size()));
-  SIZE extent{};
-  GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &extent);
-  InvalidatePixels(RECT{px, py, px + extent.cx, py + extent.cy});
+  Gdi().SetBkMode(dc, kBkTransparent);
+  Gdi().SetTextColor(dc, ResolveColor(ForeColor()));
+  Gdi().TextOutAt(dc, {px, py}, text);
+  const SizePx extent = Gdi().GetTextExtent(dc, text);
+  InvalidatePixels(RECT{px, py, px + extent.width, py + extent.height});
 }
 
 }  // namespace orv
