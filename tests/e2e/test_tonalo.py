@@ -67,8 +67,9 @@ class StartAndCopies(TonaloCase):
         self.assertTrue(program.running())
         program.tray_icon().left_click()
         ear.wait_sound()
-        # "Loop" started unchecked: the item checks it now.
+        # "Loop" started unchecked: the item checks it now (once the sound has stopped, Loop is no longer greyed).
         program.tray_icon().left_click()
+        ear.wait_quiet(0.5)
         program.tray_icon().right_click()
         program.menu().choose(2)
         rig.wait_until(lambda: rig.reg_read(SECTION, "Loop1") == "1", 5, "Loop1 written 1")
