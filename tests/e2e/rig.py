@@ -552,6 +552,18 @@ class TrayIcon:
         x, y = self.point()
         return grab(x - 8, y - 8, 16, 16)
 
+    def tip(self):
+        """The icon's tip as the shell shows it when the pointer rests on the icon (the taskbar raised first)."""
+        def shown_tips():
+            return [w for w in windows(cls="tooltips_class32", visible=True) if w.text()]
+        move(640, 300)
+        wait_until(lambda: not shown_tips(), 10, "no tip shown")
+        raise_taskbar()
+        x, y = self.point()
+        move(x, y)
+        move(x + 1, y)
+        return wait_until(shown_tips, 10, "the tray icon's tip")[0].text()
+
 # --- per-test clean-up -------------------------------------------------------------------------------------
 
 _baseline_tray = None

@@ -50,17 +50,7 @@ class FramletCase(rig.RigTestCase):
         return shown
 
     def tip(self):
-        """The tray icon's tip as the shell shows it when the pointer rests on the icon."""
-        def shown_tips():
-            return [w for w in rig.windows(cls="tooltips_class32", visible=True) if w.text()]
-        rig.move(640, 300)
-        rig.wait_until(lambda: not shown_tips(), 10, "no tip shown")
-        rig.raise_taskbar()
-        x, y = self.program.tray_icon().point()
-        rig.move(x, y)
-        rig.move(x + 1, y)
-        tips = rig.wait_until(shown_tips, 10, "the tray icon's tip")
-        return tips[0].text()
+        return self.program.tray_icon().tip()
 
     def menu_image(self):
         """The open tray menu as it looks, then closed again."""

@@ -232,6 +232,18 @@ class Freezing(ScrivelleCase):
             self.wait_pixel(x, y, pattern.expected(x, y), f"the frozen pattern at {x},{y}")
         self.end_with_key(surface, "Return")
 
+    def test_the_tray_shows_each_state_by_its_icon_and_tip(self):
+        program = self.start_scrivelle()
+        icon = program.tray_icon()
+        self.assertEqual(icon.tip(), "Scrivelle - Idle")
+        idle = icon.image().colours()
+        surface = self.start_drawing(program)
+        self.assertEqual(icon.tip(), "Scrivelle - Drawing")
+        self.assertNotEqual(icon.image().colours(), idle)
+        self.end_with_key(surface, "Return")
+        self.assertEqual(icon.tip(), "Scrivelle - Idle")
+        self.assertEqual(icon.image().colours(), idle)
+
     def test_start_drawing_from_the_menu_freezes_the_screen_without_the_menu(self):
         pattern = rig.show_pattern(900, 450, 380, 330, "solid", GREY)
         program = self.start_scrivelle()
