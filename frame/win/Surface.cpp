@@ -92,7 +92,8 @@ void Surface::Cls() {
 
 bool Surface::CaptureScreen(SizePx screen) {
   const bool copied = m_image.CaptureScreen(Hwnd(), screen);
-  if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
+  // A hidden window is painted whole when it is shown: only a visible one needs telling.
+  if (Visible()) InvalidateRect(Hwnd(), nullptr, FALSE);
   return copied;
 }
 
