@@ -29,17 +29,9 @@ void FramletWin32Platform::SetBadgeVisible(bool visible) {
   }
 }
 
-void FramletWin32Platform::CopyView(const RectPx& d, const PointPx& s) {
-  CopyFrozenView(m_zoom.Hwnd(), m_screen.ImageDc(), d, s);
-}
-
-bool FramletWin32Platform::StretchView(const RectPx& d, const RectPx& s) {
-  return StretchFrozenView(m_zoom.Hwnd(), m_screen.ImageDc(), d, s);
-}
-
-void FramletWin32Platform::DrawBadge(const PointPx& cell) {
-  CopyBadge(m_zoom.picMagDest.ImageDc(), m_zoom.picMagSrc.ImageDc(), cell);
-  m_zoom.picMagDest.Refresh();
+void FramletWin32Platform::DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) {
+  FrozenViewPass pass(m_zoom.Hwnd(), m_screen.ImageDc(), m_zoom.picMagDest.ImageDc(), m_zoom.picMagSrc.ImageDc());
+  draw(pass);
 }
 
 void FramletWin32Platform::StopTipTimer() {
