@@ -197,8 +197,12 @@ void Framlet::DrawZoomView(int32_t x, int32_t y, int32_t w, int32_t h) {
       StretchRetry(dest, {src.x, src.y, client.width / zoom, client.height / zoom},
                    [&canvas](const RectPx& d, const RectPx& s) { return canvas.StretchView(d, s); });
     }
-    m_platform.StopTipTimer();
-    if (tip) DrawZoomTip(canvas, m_flags.Get(kZoom), m_flags.Get(kTipColor) == 1);
+    // With the badge the timer is started again after it, which replaces a running one: no stop first.
+    if (tip) {
+      DrawZoomTip(canvas, m_flags.Get(kZoom), m_flags.Get(kTipColor) == 1);
+    } else {
+      m_platform.StopTipTimer();
+    }
   });
   if (tip) m_platform.StartTipTimer(15u * static_cast<uint32_t>(m_flags.Word() & kTipSeconds.mask));
   m_flags.Set(kBusy, 0);

@@ -43,7 +43,8 @@ class FramletPlatform : public virtual TrayToolPlatform {
   virtual void SetBadgeVisible(bool visible) = 0;  // picMagDest
   // One drawing pass over the client area: `draw` gets the canvas, whose DC is given back when it returns.
   virtual void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) = 0;
-  // Timer1: stopped with interval 0, or started with an interval (0 never fires).
+  // Timer1: stopped with interval 0; or started with an interval, its count begun anew whether it ran or
+  // not (an interval of 0 stops it: it never fires).
   virtual void StopTipTimer() = 0;
   virtual void StartTipTimer(uint32_t intervalMs) = 0;
 

@@ -40,8 +40,13 @@ void FramletWin32Platform::StopTipTimer() {
 }
 
 void FramletWin32Platform::StartTipTimer(uint32_t intervalMs) {
+  if (intervalMs == 0) {
+    StopTipTimer();
+    return;
+  }
+  // One SetTimer either way: on a running timer it replaces it, and the count starts again.
   m_zoom.Timer1.SetInterval(intervalMs);
-  m_zoom.Timer1.SetEnabled(true);  // an interval of 0 never starts it
+  if (!m_zoom.Timer1.Enabled()) m_zoom.Timer1.SetEnabled(true);
 }
 
 }  // namespace orv

@@ -201,7 +201,6 @@ TEST(FramletPick, SizesUnderBusyPlaysTheShutterDrawsAtThePointThenHoldingAndTheC
                             // 88 x 88 client; zoom 3 takes 1440 / 3 twips in from the corner
                             "pass",
                             "stretch (0,0,88,88) from (628,388,29,29)",
-                            "timer off",
                             "badge (0,32)",
                             "pass end",
                             "timer 2880",
@@ -318,9 +317,9 @@ TEST(FramletKeys, KeypadZoomRedrawsInPlaceWithTheBadgeAndStopsAtOneAndSix) {
   rig.Pick(9600, 6000);
   rig.Take();
   rig.framlet.Form_KeyDown(107, 0);
-  // The view and the badge in one pass, the timer stopped between them and started after.
-  EXPECT_EQ(rig.Take(), (Log{"badge box shown", "pass", "stretch (0,0,88,88) from (634,394,14,14)", "timer off",
-                             "badge (19,80)", "pass end", "timer 2880"}));
+  // The view and the badge in one pass, then the timer started again (no stop first: it replaces it).
+  EXPECT_EQ(rig.Take(), (Log{"badge box shown", "pass", "stretch (0,0,88,88) from (634,394,14,14)", "badge (19,80)",
+                             "pass end", "timer 2880"}));
   rig.framlet.Form_KeyDown(107, 0);  // at 6: set back, nothing drawn, no badge
   EXPECT_EQ(rig.Take(), Log{});
   EXPECT_EQ(rig.framlet.Flags().Get(kZoom), 6);
@@ -381,9 +380,8 @@ TEST(FramletPaint, EveryPaintIsAShowAtPointRedrawWithTheBadgeAgain) {
   rig.framlet.Timer1_Timer();
   rig.Take();
   rig.framlet.Form_Paint();
-  EXPECT_EQ(rig.Take(),
-            (Log{"move (8880,5280,1440,1440)", "show zoom", "topmost", "badge box shown", "pass",
-                 "stretch (0,0,88,88) from (628,388,29,29)", "timer off", "badge (0,32)", "pass end", "timer 2880"}));
+  EXPECT_EQ(rig.Take(), (Log{"move (8880,5280,1440,1440)", "show zoom", "topmost", "badge box shown", "pass",
+                             "stretch (0,0,88,88) from (628,388,29,29)", "badge (0,32)", "pass end", "timer 2880"}));
 }
 
 TEST(FramletResize, CenteringKeepsThePointAndMovesTheWindowBackAroundIt) {
