@@ -45,7 +45,7 @@ def measure(screen, runs, tools):
 
 
 def main():
-    runs = sys.argv[1] if len(sys.argv) > 1 else "15"
+    runs = sys.argv[1] if len(sys.argv) > 1 else "25"
     tools = [tool for tool in TOOLS if (rig.DIST / f"{tool}.exe").exists()]
     if not tools or not DRIVER.exists():
         print("# no Scrivelle or Framlet in dist/, or no TakeBench.exe in the Windows build: no take rows",

@@ -154,12 +154,13 @@ class BareBoard {
   POINT m_last{}, m_anchor{};
 };
 
-// Only this window on the screen, painted, before its side's batch.
+// Only this window on the screen, painted, and the X server done with it, before its side's batch.
 void Alone(HWND shown, HWND hidden) {
   ShowWindow(hidden, SW_HIDE);
   SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   UpdateWindow(shown);
   Program::Current().DoEvents();
+  bench::SettleScreen();
 }
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }

@@ -20,6 +20,14 @@ inline double Seconds() {
   return static_cast<double>(t.QuadPart) / frequency;
 }
 
+// Waits until the X server has drawn everything asked of it so far (a pixel read from the screen is
+// answered only after that), so that a window shown for a batch does not weigh on the batch itself.
+inline void SettleScreen() {
+  HDC screen = GetDC(nullptr);
+  GetPixel(screen, 0, 0);
+  ReleaseDC(nullptr, screen);
+}
+
 template <typename F>
 double SecondsPerCall(int iterations, F&& f) {
   const double start = Seconds();

@@ -82,6 +82,7 @@ bool TakeBack(const Program& program) {
     if (!RoundTrip(program)) return false;
     if (!FullScreenWindow(program)) {
       Sleep(kSettleMs);
+      SettleScreen();
       return true;
     }
     Sleep(1);
