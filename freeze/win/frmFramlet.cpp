@@ -66,15 +66,16 @@ void frmFramlet::Form_Load() {
 void frmFramlet::Form_Unload() { m_core->Form_Unload(); }
 void frmFramlet::Form_Resize() { m_core->Form_Resize(); }
 void frmFramlet::Form_Paint(HDC) { m_core->Form_Paint(); }
+void frmFramlet::Form_KeyDown(int keyCode, int shift) { m_core->Form_KeyDown(keyCode, shift); }
 void frmFramlet::Form_MouseUp(int button, int, int, int) { m_core->Form_MouseUp(button); }
 
 LRESULT frmFramlet::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DISPLAYCHANGE) m_core->DisplayChanged();
   if (message == WM_KEYDOWN) {
-    // Only a pan reads Shift, and nothing reads Ctrl or Alt here: each key state read is a round trip to
-    // the server, and the window layer's three would cost a zoom key about a third of its time.
+    // A key reads Shift only when it pans, and no other key state: each read is a round trip to the
+    // server, and the window layer's three would cost a zoom key about a third of its time.
     const int key = static_cast<int>(wParam);
-    m_core->Form_KeyDown(key, ZoomKey(key).kind == KeyKind::Pan && GetKeyState(VK_SHIFT) < 0 ? kShiftMask : 0);
+    Form_KeyDown(key, ZoomKey(key).kind == KeyKind::Pan && GetKeyState(VK_SHIFT) < 0 ? kShiftMask : 0);
     return 0;
   }
   return Form::HandleMessage(message, wParam, lParam);

@@ -28,6 +28,7 @@ class frmFramlet : public Form {
   void Form_Unload() override;
   void Form_Resize() override;
   void Form_Paint(HDC) override;
+  void Form_KeyDown(int keyCode, int shift) override;
   void Form_MouseUp(int button, int shift, int x, int y) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

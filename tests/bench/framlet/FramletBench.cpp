@@ -18,6 +18,7 @@
 #include "frame/win/Program.h"
 #include "freeze/core/Framlet.h"
 #include "freeze/win/FramletWin32Platform.h"
+#include "tests/bench/win/BareWindow.h"
 #include "tests/bench/win/BenchTiming.h"
 
 namespace orv {
@@ -46,24 +47,15 @@ class BareView {
  public:
   BareView(HDC source, int sourceWidth, int sourceHeight, int zoom, const RECT& outer)
       : m_source(source), m_x(sourceWidth / 2), m_y(sourceHeight / 2), m_zoom(zoom) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "BareFramletBench";
-    RegisterClassA(&wc);
-    m_window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, wc.lpszClassName, "",
-                               WS_POPUP | WS_THICKFRAME | WS_BORDER | WS_VISIBLE, 0, 0, outer.right - outer.left,
-                               outer.bottom - outer.top, nullptr, nullptr, wc.hInstance, this);
+    m_window = bench::MakeBareWindow("BareFramletBench", Proc, WS_THICKFRAME | WS_BORDER | WS_VISIBLE,
+                                     WS_EX_TOOLWINDOW | WS_EX_TOPMOST, 0, 0, outer.right - outer.left,
+                                     outer.bottom - outer.top, this);
   }
   HWND Hwnd() const { return m_window; }
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-      SetWindowLongPtrA(hwnd, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<BareView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    auto* self = bench::SelfOf<BareView>(hwnd, message, lParam);
     if (message == WM_KEYDOWN) {
       self->Stretch();
       return 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "drawboard/core/DrawingSurface.h"
@@ -18,6 +19,7 @@
 #include "frame/win/Form.h"
 #include "frame/win/ImageDrawing.h"
 #include "frame/win/Program.h"
+#include "tests/bench/win/BareWindow.h"
 #include "tests/bench/win/BenchTiming.h"
 
 namespace orv {
@@ -69,13 +71,7 @@ class BareBoard {
  public:
   BareBoard() {
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "BareScrivelleBench";
-    RegisterClassA(&wc);
-    m_window = CreateWindowExA(WS_EX_TOOLWINDOW, wc.lpszClassName, "", WS_POPUP, 0, 0, w, h, nullptr, nullptr,
-                               wc.hInstance, this);
+    m_window = bench::MakeBareWindow("BareScrivelleBench", Proc, 0, WS_EX_TOOLWINDOW, 0, 0, w, h, this);
     HDC screen = GetDC(nullptr);
     m_image = CreateCompatibleDC(screen);
     m_bitmap = CreateCompatibleBitmap(screen, w, h);
@@ -89,11 +85,7 @@ class BareBoard {
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-      SetWindowLongPtrA(hwnd, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<BareBoard*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    auto* self = bench::SelfOf<BareBoard>(hwnd, message, lParam);
     const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     switch (message) {
       case WM_ERASEBKGND:
@@ -170,6 +162,38 @@ void Send(HWND window, UINT message, WPARAM keys, int x, int y) {
   UpdateWindow(window);  // the repaint of what the move changed
 }
 
+// A figure timed move by move on both sides: each batch one figure, begun with its window alone on the
+// screen and ended before the next batch.
+struct Figure {
+  UINT down;                            // the button that begins it
+  WPARAM keys;                          // the button held while it moves
+  POINT from;                           // where it begins
+  std::function<POINT(int)> at;         // where move i goes
+  std::function<void(HWND, bool)> end;  // ends it on the surface (true) or the bare window
+};
+
+bench::Comparison TimeFigure(HWND real, HWND plain, int runs, int moves, const Figure& figure) {
+  int i = 0, down = 0;  // down: 1 the surface's figure, 2 the bare one's
+  const auto end = [&] {
+    if (down) figure.end(down == 1 ? real : plain, down == 1);
+    down = 0;
+  };
+  const auto begin = [&](bool subject) {
+    end();
+    Alone(subject ? real : plain, subject ? plain : real);
+    Send(subject ? real : plain, figure.down, figure.keys, figure.from.x, figure.from.y);
+    down = subject ? 1 : 2;
+  };
+  const auto step = [&](HWND window) {
+    const POINT p = figure.at(++i);
+    Send(window, WM_MOUSEMOVE, figure.keys, p.x, p.y);
+  };
+  const bench::Comparison result = bench::AlternatingRatios(
+      runs, moves, [&] { step(real); }, [&] { step(plain); }, begin);
+  end();
+  return result;
+}
+
 int Run(int runs, int moves) {
   Board board;
   BareBoard bare;
@@ -178,54 +202,35 @@ int Run(int runs, int moves) {
   std::printf("# %d runs of %d moves, screen %d x %d\n", runs, moves, w, h);
   const std::string size = " at " + std::to_string(w) + "x" + std::to_string(h);
 
-  // Freehand: a short zigzag near the top-left corner; each batch is one stroke, ended before the next.
-  {
-    int i = 0, down = 0;  // down: 1 the surface's stroke, 2 the bare one's
-    const auto end = [&] {
-      if (down) Send(down == 1 ? real : plain, WM_LBUTTONUP, 0, 100, 100);
-      down = 0;
-    };
-    const auto begin = [&](bool subject) {
-      end();
-      Alone(subject ? real : plain, subject ? plain : real);
-      Send(subject ? real : plain, WM_LBUTTONDOWN, MK_LBUTTON, 100, 100);
-      down = subject ? 1 : 2;
-    };
-    const auto step = [&](HWND window) {
-      ++i;
-      Send(window, WM_MOUSEMOVE, MK_LBUTTON, 100 + (i % 2) * 3, 100 + (i % 3));
-    };
-    const bench::Comparison freehand = bench::AlternatingRatios(
-        runs, moves, [&] { step(real); }, [&] { step(plain); }, begin);
-    end();
-    bench::PrintRow(("Scrivelle freehand move" + size + " vs bare GDI").c_str(), freehand);
-  }
+  // Freehand: a short zigzag near the top-left corner, ended by the button's release.
+  const Figure stroke{WM_LBUTTONDOWN,
+                      MK_LBUTTON,
+                      {100, 100},
+                      [](int i) {
+                        return POINT{100 + (i % 2) * 3, 100 + (i % 3)};
+                      },
+                      [](HWND window, bool) { Send(window, WM_LBUTTONUP, 0, 100, 100); }};
+  bench::PrintRow(("Scrivelle freehand move" + size + " vs bare GDI").c_str(),
+                  TimeFigure(real, plain, runs, moves, stroke));
 
   // A 200 x 150 rubber rectangle, erased and drawn again on each move; Esc ends the surface's, the
   // button's release the bare one's.
-  {
-    int i = 0, down = 0;
-    const auto end = [&] {
-      if (down == 1) SendMessageA(real, WM_KEYDOWN, VK_ESCAPE, 1);
-      if (down == 2) Send(plain, WM_RBUTTONUP, 0, 300, 250);
-      UpdateWindow(real);
-      down = 0;
-    };
-    const auto begin = [&](bool subject) {
-      end();
-      Alone(subject ? real : plain, subject ? plain : real);
-      Send(subject ? real : plain, WM_RBUTTONDOWN, MK_RBUTTON, 100, 100);
-      down = subject ? 1 : 2;
-    };
-    const auto step = [&](HWND window) {
-      ++i;
-      Send(window, WM_MOUSEMOVE, MK_RBUTTON, 300 + (i % 2) * 2, 250 + (i % 2) * 2);
-    };
-    const bench::Comparison rubber = bench::AlternatingRatios(
-        runs, moves, [&] { step(real); }, [&] { step(plain); }, begin);
-    end();
-    bench::PrintRow(("Scrivelle rubber band move" + size + " vs bare GDI").c_str(), rubber);
-  }
+  const Figure rubber{WM_RBUTTONDOWN,
+                      MK_RBUTTON,
+                      {100, 100},
+                      [](int i) {
+                        return POINT{300 + (i % 2) * 2, 250 + (i % 2) * 2};
+                      },
+                      [](HWND window, bool surface) {
+                        if (surface) {
+                          SendMessageA(window, WM_KEYDOWN, VK_ESCAPE, 1);
+                          UpdateWindow(window);
+                        } else {
+                          Send(window, WM_RBUTTONUP, 0, 300, 250);
+                        }
+                      }};
+  bench::PrintRow(("Scrivelle rubber band move" + size + " vs bare GDI").c_str(),
+                  TimeFigure(real, plain, runs, moves, rubber));
   return 0;
 }
 

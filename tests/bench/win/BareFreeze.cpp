@@ -4,9 +4,9 @@
 // settings: only the calls a freeze cannot do without.
 #include <windows.h>
 
-namespace {
+#include "tests/bench/win/BareWindow.h"
 
-constexpr UINT kTrayCallback = 0x601;
+namespace {
 
 struct Frozen {
   int width = 0, height = 0;
@@ -41,7 +41,7 @@ void Toggle() {
 }
 
 LRESULT CALLBACK TrayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kTrayCallback && lParam == WM_LBUTTONUP) {
+  if (message == 0x601 && lParam == WM_LBUTTONUP) {  // the tray icon's left click
     Toggle();
     return 0;
   }
@@ -52,19 +52,10 @@ LRESULT CALLBACK TrayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-HWND MakeWindow(HINSTANCE instance, const char* name, WNDPROC proc, DWORD exStyle, int width, int height) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = proc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = name;
-  if (!RegisterClassA(&windowClass)) return nullptr;
-  return CreateWindowExA(exStyle, name, name, WS_POPUP, 0, 0, width, height, nullptr, nullptr, instance, nullptr);
-}
-
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  using namespace orv::bench;
   g_frozen.width = GetSystemMetrics(SM_CXSCREEN);
   g_frozen.height = GetSystemMetrics(SM_CYSCREEN);
   HDC screen = GetDC(nullptr);
@@ -74,14 +65,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (!g_frozen.image || !bitmap) return 1;
   HGDIOBJ old = SelectObject(g_frozen.image, bitmap);
   g_frozen.window =
-      MakeWindow(instance, "BareFreezeScreen", FrozenProc, WS_EX_TOOLWINDOW, g_frozen.width, g_frozen.height);
-  HWND tray = MakeWindow(instance, "BareFreeze", TrayProc, WS_EX_TOOLWINDOW, 0, 0);
+      MakeBareWindow("BareFreezeScreen", FrozenProc, 0, WS_EX_TOOLWINDOW, 0, 0, g_frozen.width, g_frozen.height);
+  HWND tray = MakeBareWindow("BareFreeze", TrayProc, 0, WS_EX_TOOLWINDOW, 0, 0, 0, 0);
   if (!g_frozen.window || !tray) return 1;
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  RunMessageLoop();
   SelectObject(g_frozen.image, old);
   DeleteObject(bitmap);
   DeleteDC(g_frozen.image);

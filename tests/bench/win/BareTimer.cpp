@@ -4,15 +4,15 @@
 //   BareTimer.exe play FILE    FILE plays looped; every 250 ms the icon changes and a play request with
 //                              SND_NOSTOP asks whether a sound still plays (a wave player's watch)
 #include <windows.h>
-// After <windows.h>, which these headers need first.
+// After <windows.h>, which it needs first.
 #include <mmsystem.h>
-#include <shellapi.h>
 
 #include <string>
 
+#include "tests/bench/win/BareWindow.h"
+
 namespace {
 
-constexpr UINT kTrayCallback = 0x601;
 constexpr UINT_PTR kTimerId = 1;
 
 struct State {
@@ -49,7 +49,7 @@ void Toggle(HWND hwnd) {
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kTrayCallback && lParam == WM_LBUTTONUP) {
+  if (message == 0x601 && lParam == WM_LBUTTONUP) {  // the tray icon's left click
     Toggle(hwnd);
     return 0;
   }
@@ -66,7 +66,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   const std::string args = commandLine;
   if (args.rfind("play ", 0) == 0) {
     g_state.play = true;
@@ -77,30 +77,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   } else if (args != "watch") {
     return 2;
   }
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "BareTimer";
-  if (!RegisterClassA(&windowClass)) return 1;
-  HWND hwnd = CreateWindowExA(0, windowClass.lpszClassName, "BareTimer", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                              instance, nullptr);
-  if (!hwnd) return 1;
+  using namespace orv::bench;
+  HWND hwnd = MakeBareWindow("BareTimer", WindowProc, 0, 0, 0, 0, 0, 0);
   g_state.frames[0] = LoadIconA(nullptr, IDI_APPLICATION);
   g_state.frames[1] = LoadIconA(nullptr, IDI_INFORMATION);
-  NOTIFYICONDATAA& icon = g_state.icon;
-  icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
-  icon.hWnd = hwnd;
-  icon.uID = 1;
-  icon.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
-  icon.uCallbackMessage = kTrayCallback;
-  icon.hIcon = g_state.frames[0];
-  lstrcpynA(icon.szTip, "BareTimer", sizeof(icon.szTip));
-  if (!Shell_NotifyIconA(NIM_ADD, &icon)) return 1;
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  Shell_NotifyIconA(NIM_DELETE, &icon);
+  if (!hwnd || !AddTrayIcon(g_state.icon, hwnd, g_state.frames[0], "BareTimer")) return 1;
+  RunMessageLoop();
+  Shell_NotifyIconA(NIM_DELETE, &g_state.icon);
   return 0;
 }
