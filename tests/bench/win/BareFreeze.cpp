@@ -45,11 +45,7 @@ LRESULT CALLBACK TrayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     Toggle();
     return 0;
   }
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcA(hwnd, message, wParam, lParam);  // no close of its own: the session's end takes it
 }
 
 }  // namespace
@@ -63,14 +59,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   HBITMAP bitmap = CreateCompatibleBitmap(screen, g_frozen.width, g_frozen.height);
   ReleaseDC(nullptr, screen);
   if (!g_frozen.image || !bitmap) return 1;
-  HGDIOBJ old = SelectObject(g_frozen.image, bitmap);
+  SelectObject(g_frozen.image, bitmap);
   g_frozen.window =
       MakeBareWindow("BareFreezeScreen", FrozenProc, 0, WS_EX_TOOLWINDOW, 0, 0, g_frozen.width, g_frozen.height);
   HWND tray = MakeBareWindow("BareFreeze", TrayProc, 0, WS_EX_TOOLWINDOW, 0, 0, 0, 0);
   if (!g_frozen.window || !tray) return 1;
   RunMessageLoop();
-  SelectObject(g_frozen.image, old);
-  DeleteObject(bitmap);
-  DeleteDC(g_frozen.image);
   return 0;
 }

@@ -57,11 +57,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     Tick(hwnd);
     return 0;
   }
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcA(hwnd, message, wParam, lParam);  // no close of its own: the session's end takes it
 }
 
 }  // namespace
@@ -83,6 +79,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   g_state.frames[1] = LoadIconA(nullptr, IDI_INFORMATION);
   if (!hwnd || !AddTrayIcon(g_state.icon, hwnd, g_state.frames[0], "BareTimer")) return 1;
   RunMessageLoop();
-  Shell_NotifyIconA(NIM_DELETE, &g_state.icon);
   return 0;
 }
