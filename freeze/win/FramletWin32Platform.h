@@ -26,9 +26,7 @@ class FramletWin32Platform : public FramletPlatform, public Win32TrayToolPlatfor
   SizePx ZoomClientSize() override { return {m_zoom.ClientWidth(), m_zoom.ClientHeight()}; }
   int32_t SizingFrame() override { return GetSystemMetrics(SM_CXFRAME); }
   void SetBadgeVisible(bool visible) override;
-  void CopyView(const RectPx& dest, const PointPx& src) override;
-  bool StretchView(const RectPx& dest, const RectPx& src) override;
-  void DrawBadge(const PointPx& cell) override;
+  void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) override;
   void StopTipTimer() override;
   void StartTipTimer(uint32_t intervalMs) override;
 

@@ -52,14 +52,12 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
   }
   int32_t SizingFrame() override { return frame; }
   void SetBadgeVisible(bool v) override { log.push_back(v ? "badge box shown" : "badge box hidden"); }
-  void CopyView(const RectPx& d, const PointPx& s) override {
-    log.push_back("blt " + Box(d) + " from " + At(s.x, s.y));
+  void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) override {
+    log.push_back("pass");
+    Canvas canvas{*this};
+    draw(canvas);
+    log.push_back("pass end");
   }
-  bool StretchView(const RectPx& d, const RectPx& s) override {
-    log.push_back("stretch " + Box(d) + " from " + Box(s));
-    return stretchResult ? stretchResult(d, s) : true;
-  }
-  void DrawBadge(const PointPx& cell) override { log.push_back("badge " + At(cell.x, cell.y)); }
   void StopTipTimer() override { log.push_back("timer off"); }
   void StartTipTimer(uint32_t ms) override { log.push_back("timer " + std::to_string(ms)); }
 
@@ -72,6 +70,20 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
   }
 
  private:
+  // The pass's drawing, in the same log.
+  struct Canvas : ZoomViewCanvas {
+    explicit Canvas(FakeFramletPlatform& p) : platform(p) {}
+    void CopyView(const RectPx& d, const PointPx& s) override {
+      platform.log.push_back("blt " + Box(d) + " from " + At(s.x, s.y));
+    }
+    bool StretchView(const RectPx& d, const RectPx& s) override {
+      platform.log.push_back("stretch " + Box(d) + " from " + Box(s));
+      return platform.stretchResult ? platform.stretchResult(d, s) : true;
+    }
+    void DrawBadge(const PointPx& cell) override { platform.log.push_back("badge " + At(cell.x, cell.y)); }
+    FakeFramletPlatform& platform;
+  };
+
   int32_t Limit(int32_t side) const { return side < minSide ? minSide : side > maxSide ? maxSide : side; }
 };
 
