@@ -16,6 +16,20 @@ int CurrentShiftState() {
   return shift;
 }
 
+namespace {
+
+// A mouse message carries Shift and Ctrl itself; only Alt costs a key-state read (each one a round trip
+// to the server under Wine, on every move of a drawing stroke).
+int MouseShiftState(WPARAM keys) {
+  int shift = 0;
+  if (keys & MK_SHIFT) shift |= kShiftMask;
+  if (keys & MK_CONTROL) shift |= kCtrlMask;
+  if (GetKeyState(VK_MENU) < 0) shift |= kAltMask;
+  return shift;
+}
+
+}  // namespace
+
 RECT Surface::OuterRect() const {
   RECT r{};
   GetWindowRect(Hwnd(), &r);
@@ -140,7 +154,7 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (m_takesFocus) SetFocus(Hwnd());
       if (m_buttonsDown == 0) SetCapture(Hwnd());
       m_buttonsDown |= button;
-      MouseDown(button, CurrentShiftState(), x, y);
+      MouseDown(button, MouseShiftState(wParam), x, y);
       return 0;
     }
     case WM_LBUTTONUP:
@@ -150,7 +164,7 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const bool wasDown = (m_buttonsDown & button) != 0;
       m_buttonsDown &= ~button;
       if (m_buttonsDown == 0 && GetCapture() == Hwnd()) ReleaseCapture();
-      MouseUp(button, CurrentShiftState(), x, y);
+      MouseUp(button, MouseShiftState(wParam), x, y);
       if (wasDown && button == kLeftButton) Clicked();
       return 0;
     }
@@ -162,7 +176,7 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam & MK_LBUTTON) buttons |= kLeftButton;
       if (wParam & MK_RBUTTON) buttons |= kRightButton;
       if (wParam & MK_MBUTTON) buttons |= kMiddleButton;
-      MouseMove(buttons, CurrentShiftState(), x, y);
+      MouseMove(buttons, MouseShiftState(wParam), x, y);
       return 0;
     }
     case WM_KEYDOWN:
