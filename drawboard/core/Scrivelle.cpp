@@ -101,7 +101,7 @@ void Scrivelle::MainAction() {
 void Scrivelle::CaptureScreen() {
   // Taken while the surface is hidden: the copy never holds an earlier drawing.
   m_platform.PlaceSurface();
-  m_platform.CaptureSurfaceImage();
+  m_platform.CopyScreenToSurface();
   m_platform.ShowSurface();
 }
 

@@ -90,8 +90,8 @@ void Surface::Cls() {
   if (repaint && Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
-bool Surface::CaptureScreen(SizePx screen) {
-  const bool copied = m_image.CaptureScreen(Hwnd(), screen);
+bool Surface::CopyScreen(SizePx screen) {
+  const bool copied = m_image.CopyScreen(Hwnd(), screen);
   if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
   return copied;
 }

@@ -57,7 +57,7 @@ class Surface : public Window {
   void Cls();  // background colour and picture into the image
   // The whole screen as it is now, `screen` pixels, into the persistent image (taken with GetDC(0),
   // BitBlt, ReleaseDC). The surface should be hidden, or it would be in its own picture.
-  bool CaptureScreen(SizePx screen);
+  bool CopyScreen(SizePx screen);
   void Refresh();                           // repaint now
   void InvalidatePixels(const RECT& area);  // repaint only this part (pixels)
 

@@ -94,7 +94,7 @@ void Framlet::MainAction() {
 void Framlet::CaptureScreen() {
   // Taken while the frozen window and the zoom window are hidden: the picture holds neither.
   m_platform.PlaceFrozenWindow();
-  m_platform.CaptureFrozenImage();
+  m_platform.CopyScreenToFrozenWindow();
   m_platform.ShowFrozenWindow();
 }
 

@@ -34,9 +34,9 @@ class FramletPlatform : public virtual TrayToolPlatform {
   virtual void StartTipTimer(uint32_t intervalMs) = 0;
 
   // The frozen window (frmScreen) and its persistent image.
-  virtual void PlaceFrozenWindow() = 0;   // loaded, at (0, 0) with the screen's size
-  virtual void CaptureFrozenImage() = 0;  // GetDC(0), BitBlt into the image, ReleaseDC
-  virtual void ShowFrozenWindow() = 0;    // shown complete and given the keyboard
+  virtual void PlaceFrozenWindow() = 0;         // loaded, at (0, 0) with the screen's size
+  virtual void CopyScreenToFrozenWindow() = 0;  // GetDC(0), BitBlt into the image, ReleaseDC
+  virtual void ShowFrozenWindow() = 0;          // shown complete and given the keyboard
   virtual void HideFrozenWindow() = 0;
   virtual void SetFrozenCursor(bool hourglass) = 0;  // the wait cursor or its camera
 };

@@ -33,7 +33,7 @@ class FramletWin32Platform : public FramletPlatform, public Win32TrayToolPlatfor
   void StartTipTimer(uint32_t intervalMs) override;
 
   void PlaceFrozenWindow() override { m_screen.Place(); }
-  void CaptureFrozenImage() override { m_screen.Capture(); }
+  void CopyScreenToFrozenWindow() override { m_screen.CopyScreen(); }
   void ShowFrozenWindow() override { m_screen.ShowFrozen(); }
   void HideFrozenWindow() override { m_screen.Hide(); }
   void SetFrozenCursor(bool hourglass) override { m_screen.SetWaitCursor(hourglass); }

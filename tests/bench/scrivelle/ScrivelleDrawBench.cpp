@@ -124,7 +124,7 @@ int Run(int trials, int moves) {
     rubber.push_back(RubberMove(large, moves) / RubberMove(small, moves));
     const double shown = SecondsPerCall(3, [&] {
       frozen.Hide();
-      frozen.CaptureScreen({screenW, screenH});
+      frozen.CopyScreen({screenW, screenH});
       frozen.Show();
       UpdateWindow(frozen.Hwnd());
     });

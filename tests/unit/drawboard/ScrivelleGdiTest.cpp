@@ -30,9 +30,9 @@ class GdiScrivellePlatform : public testing::FakeScrivellePlatform {
     logFigures = false;
   }
 
-  void CaptureSurfaceImage() override {
-    FakeScrivellePlatform::CaptureSurfaceImage();
-    m_image.CaptureScreen(surface, screenPixels);
+  void CopyScreenToSurface() override {
+    FakeScrivellePlatform::CopyScreenToSurface();
+    m_image.CopyScreen(surface, screenPixels);
   }
   void ShowSurface() override {
     FakeScrivellePlatform::ShowSurface();

@@ -64,7 +64,7 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
   void StartTipTimer(uint32_t ms) override { log.push_back("timer " + std::to_string(ms)); }
 
   void PlaceFrozenWindow() override { log.push_back("frozen place"); }
-  void CaptureFrozenImage() override { log.push_back("frozen capture"); }
+  void CopyScreenToFrozenWindow() override { log.push_back("frozen copy screen"); }
   void ShowFrozenWindow() override { log.push_back("frozen show"); }
   void HideFrozenWindow() override { log.push_back("frozen hide"); }
   void SetFrozenCursor(bool hourglass) override {
