@@ -30,7 +30,7 @@ Scrivelle::Scrivelle(ScrivellePlatform& platform, SettingsStore& settings, HelpP
     : TrayTool(ScrivelleSpec(), platform, settings, help),
       m_platform(platform),
       m_bitmaps(platform),
-      m_surface(platform, m_pen, [this] { TrayIconClick(); }) {
+      m_figures(platform, m_pen, [this] { TrayIconClick(); }) {
   ScrivelleMenuHandlers handlers;
   handlers.mnuDraw_Click = [this] { mnuDraw_Click(); };
   handlers.mnuWIdth_Click = [this](int i) { mnuWIdth_Click(i); };
@@ -93,7 +93,7 @@ void Scrivelle::MainAction() {
     ChangeTray({m_platform.IconHandle(ScrivelleIcon::Idle), kTipIdle});
     m_platform.HideSurface();
     SetDrawCaption(kCaptionStartDrawing);
-    m_surface.ResetVars();
+    m_figures.ResetVars();
     m_pen.IsDrawing = false;
   }
 }

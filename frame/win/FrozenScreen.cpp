@@ -11,7 +11,7 @@ void FrozenScreen::Place() {
   MovePixels(0, 0, m_screen.width, m_screen.height);
 }
 
-void FrozenScreen::CopyScreen() { Surface::CopyScreen(m_screen); }
+void FrozenScreen::CopyScreen() { Pane::CopyScreen(m_screen); }
 
 void FrozenScreen::ShowFrozen() {
   Show();

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "drawboard/core/DrawingSurface.h"
+#include "drawboard/core/FigureMachine.h"
 #include "drawboard/core/ScrivelleMenu.h"
 #include "drawboard/win/SurfaceCanvas.h"
 #include "frame/win/Form.h"
@@ -63,7 +63,7 @@ struct Board {
   SurfaceCanvas canvas{surface.drawing};
   MenuModel menu;
   PenState pen{menu};
-  DrawingSurface figures{canvas, pen, [] {}};
+  FigureMachine figures{canvas, pen, [] {}};
 
   Board(int width, int height) : surface(width, height) {
     menu.Add(BuildScrivellePopup({[] {}, [](int) {}, [](int) {}, [] {}, [](int) {}}));

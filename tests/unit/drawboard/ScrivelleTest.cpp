@@ -201,12 +201,12 @@ TEST(ScrivelleTray, MainActionSwitchesBetweenIdleAndDrawing) {
   EXPECT_TRUE(rig.scrivelle.Pen().IsDrawing);
   rig.ExpectInvariants("drawing");
   // A rubber band up when drawing ends: cleared, and the next start draws in copy mode.
-  rig.scrivelle.Surface().Form_MouseDown(kRightButton, 0, 5, 5);
+  rig.scrivelle.Figures().Form_MouseDown(kRightButton, 0, 5, 5);
   rig.Take();
   rig.scrivelle.mnuDraw_Click();
   EXPECT_EQ(rig.Take(), (Log{"notify 1 flags 6 icon 11 Scrivelle - Idle", "hide surface"}));
-  EXPECT_FALSE(rig.scrivelle.Surface().RectMode);
-  EXPECT_EQ(rig.scrivelle.Surface().Mode(), PenMode::Copy);
+  EXPECT_FALSE(rig.scrivelle.Figures().RectMode);
+  EXPECT_EQ(rig.scrivelle.Figures().Mode(), PenMode::Copy);
   rig.ExpectInvariants("idle");
 }
 
@@ -244,7 +244,7 @@ TEST(ScrivelleTray, RightClickOpensThePopupWithStartDrawingAsDefault) {
 TEST(ScrivelleTray, InvariantsHoldAfterEveryMenuAndKeyEvent) {
   Rig rig;
   rig.Load();
-  DrawingSurface& s = rig.scrivelle.Surface();
+  FigureMachine& s = rig.scrivelle.Figures();
   rig.ExpectInvariants("load");
   struct Step {
     const char* what;
