@@ -22,7 +22,7 @@ class FramletPlatform : public virtual TrayToolPlatform {
   virtual void HideZoomWindow() = 0;
   virtual void SetTopmost() = 0;
   virtual SizePx ZoomClientSize() = 0;
-  virtual int32_t SizingFrame() = 0;               // SM_CXFRAME
+  virtual int32_t SizingFrameWidth() = 0;          // SM_CXFRAME
   virtual void SetBadgeVisible(bool visible) = 0;  // picMagDest
   // From the frozen image into the client area: BitBlt and StretchBlt (SRCCOPY); the stretch's result.
   virtual void CopyView(const RectPx& dest, const PointPx& src) = 0;

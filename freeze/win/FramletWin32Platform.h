@@ -24,7 +24,7 @@ class FramletWin32Platform : public FramletPlatform, public Win32TrayToolPlatfor
   void HideZoomWindow() override { m_zoom.Hide(); }
   void SetTopmost() override;
   SizePx ZoomClientSize() override { return {m_zoom.ClientWidth(), m_zoom.ClientHeight()}; }
-  int32_t SizingFrame() override { return GetSystemMetrics(SM_CXFRAME); }
+  int32_t SizingFrameWidth() override { return GetSystemMetrics(SM_CXFRAME); }
   void SetBadgeVisible(bool visible) override;
   void CopyView(const RectPx& dest, const PointPx& src) override;
   bool StretchView(const RectPx& dest, const RectPx& src) override;

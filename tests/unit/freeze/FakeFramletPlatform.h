@@ -50,7 +50,7 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
     // The sizing frame on each side, at 15 twips per pixel.
     return {zoomBox.width / 15 - 2 * frame, zoomBox.height / 15 - 2 * frame};
   }
-  int32_t SizingFrame() override { return frame; }
+  int32_t SizingFrameWidth() override { return frame; }
   void SetBadgeVisible(bool v) override { log.push_back(v ? "badge box shown" : "badge box hidden"); }
   void CopyView(const RectPx& d, const PointPx& s) override {
     log.push_back("blt " + Box(d) + " from " + At(s.x, s.y));
