@@ -14,6 +14,9 @@ namespace orv {
 class frmFramlet : public Form {
  public:
   void Attach(Framlet& core) { m_core = &core; }
+
+  // Framlet's main action, as a left click on the tray icon performs it.
+  void TrayIconClick() { m_core->TrayIconClick(); }
   HICON IconFor(FramletIcon icon) const;
   // Shown, active and holding the keyboard: the arrows and keypad keys come here.
   void ShowActive();
