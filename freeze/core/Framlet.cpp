@@ -94,7 +94,7 @@ void Framlet::MainAction() {
 void Framlet::CaptureScreen() {
   // Taken while the frozen window and the zoom window are hidden: the picture holds neither.
   m_platform.PlaceFrozenWindow();
-  m_platform.CaptureFrozenImage();
+  m_platform.CopyScreenToFrozenWindow();
   m_platform.ShowFrozenWindow();
 }
 
@@ -139,7 +139,7 @@ void Framlet::PlayShutter() {
 
 void Framlet::DrawZoomView(int32_t x, int32_t y, int32_t w, int32_t h) {
   if (m_flags.Is(kBusy)) return;
-  const int32_t frame = m_platform.SizingFrame();
+  const int32_t frame = m_platform.SizingFrameWidth();
   m_flags.Set(kBusy, 1);
   const TwipsBox window = m_platform.ZoomWindowTwips();
   const int32_t fw = window.width, fh = window.height;

@@ -39,7 +39,7 @@ class FramletPlatform : public virtual TrayToolPlatform {
   virtual void HideZoomWindow() = 0;
   virtual void SetTopmost() = 0;
   virtual SizePx ZoomClientSize() = 0;
-  virtual int32_t SizingFrame() = 0;               // SM_CXFRAME
+  virtual int32_t SizingFrameWidth() = 0;          // SM_CXFRAME
   virtual void SetBadgeVisible(bool visible) = 0;  // picMagDest
   // One drawing pass over the client area: `draw` gets the canvas, whose DC is given back when it returns.
   virtual void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) = 0;
@@ -49,9 +49,9 @@ class FramletPlatform : public virtual TrayToolPlatform {
   virtual void StartTipTimer(uint32_t intervalMs) = 0;
 
   // The frozen window (frmScreen) and its persistent image.
-  virtual void PlaceFrozenWindow() = 0;   // loaded, at (0, 0) with the screen's size
-  virtual void CaptureFrozenImage() = 0;  // GetDC(0), BitBlt into the image, ReleaseDC
-  virtual void ShowFrozenWindow() = 0;    // shown complete and given the keyboard
+  virtual void PlaceFrozenWindow() = 0;         // loaded, at (0, 0) with the screen's size
+  virtual void CopyScreenToFrozenWindow() = 0;  // GetDC(0), BitBlt into the image, ReleaseDC
+  virtual void ShowFrozenWindow() = 0;          // shown complete and given the keyboard
   virtual void HideFrozenWindow() = 0;
   virtual void SetFrozenCursor(bool hourglass) = 0;  // the wait cursor or its camera
 };

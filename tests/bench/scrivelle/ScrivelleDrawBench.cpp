@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "drawboard/core/DrawingSurface.h"
+#include "drawboard/core/FigureMachine.h"
 #include "drawboard/core/ScrivelleMenu.h"
 #include "drawboard/win/SurfaceCanvas.h"
 #include "frame/win/Form.h"
@@ -32,7 +32,7 @@ constexpr COLORREF kRed = 0x0000FF;
 class BenchSurface : public Form {
  public:
   ImageDrawing drawing{*this};
-  DrawingSurface* figures = nullptr;
+  FigureMachine* figures = nullptr;
 
  protected:
   WindowSpec Spec() override { return FullScreenSpec("OrvScrivelleBench"); }
@@ -52,7 +52,7 @@ struct Board {
   SurfaceCanvas canvas{surface.drawing};
   MenuModel menu;
   PenState pen{menu};
-  DrawingSurface figures{canvas, pen, [] {}};
+  FigureMachine figures{canvas, pen, [] {}};
 
   Board() {
     menu.Add(BuildScrivellePopup({[] {}, [](int) {}, [](int) {}, [] {}, [](int) {}}));

@@ -50,7 +50,7 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
     // The sizing frame on each side, at 15 twips per pixel.
     return {zoomBox.width / 15 - 2 * frame, zoomBox.height / 15 - 2 * frame};
   }
-  int32_t SizingFrame() override { return frame; }
+  int32_t SizingFrameWidth() override { return frame; }
   void SetBadgeVisible(bool v) override { log.push_back(v ? "badge box shown" : "badge box hidden"); }
   void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) override {
     log.push_back("pass");
@@ -62,7 +62,7 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
   void StartTipTimer(uint32_t ms) override { log.push_back("timer " + std::to_string(ms)); }
 
   void PlaceFrozenWindow() override { log.push_back("frozen place"); }
-  void CaptureFrozenImage() override { log.push_back("frozen capture"); }
+  void CopyScreenToFrozenWindow() override { log.push_back("frozen copy screen"); }
   void ShowFrozenWindow() override { log.push_back("frozen show"); }
   void HideFrozenWindow() override { log.push_back("frozen hide"); }
   void SetFrozenCursor(bool hourglass) override {

@@ -52,9 +52,9 @@ class GdiFramletPlatform : public testing::FakeFramletPlatform {
     m_zoomImage.PaintWindow(zoom, [&](GdiDc) { core.Form_Paint(); });
   }
 
-  void CaptureFrozenImage() override {
-    FakeFramletPlatform::CaptureFrozenImage();
-    m_frozenImage.CaptureScreen(frozen, screenPixels);
+  void CopyScreenToFrozenWindow() override {
+    FakeFramletPlatform::CopyScreenToFrozenWindow();
+    m_frozenImage.CopyScreen(frozen, screenPixels);
   }
   void ShowFrozenWindow() override {
     FakeFramletPlatform::ShowFrozenWindow();

@@ -141,7 +141,7 @@ TEST(FramletTray, TakeCancelTakePickRemoveWithIconsTipsAndCaptions) {
   Rig rig;
   rig.Load();
   rig.framlet.TrayIconClick();
-  EXPECT_EQ(rig.Take(), (Log{"notify 1 flags 6 icon 101 Click to Cancel Framlet", "frozen place", "frozen capture",
+  EXPECT_EQ(rig.Take(), (Log{"notify 1 flags 6 icon 101 Click to Cancel Framlet", "frozen place", "frozen copy screen",
                              "frozen show"}));
   EXPECT_EQ(rig.framlet.FramletCaption(), "Cancel Framlet");
   rig.framlet.TrayIconClick();
