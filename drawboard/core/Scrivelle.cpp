@@ -30,7 +30,7 @@ Scrivelle::Scrivelle(ScrivellePlatform& platform, SettingsStore& settings, HelpP
     : TrayTool(ScrivelleSpec(), platform, settings, help),
       m_platform(platform),
       m_bitmaps(platform),
-      m_surface(platform, m_pen, [this] { TrayIconClick(); }) {
+      m_figures(platform, m_pen, [this] { TrayIconClick(); }) {
   ScrivelleMenuHandlers handlers;
   handlers.mnuDraw_Click = [this] { mnuDraw_Click(); };
   handlers.mnuWIdth_Click = [this](int i) { mnuWIdth_Click(i); };
@@ -95,7 +95,7 @@ void Scrivelle::MainAction() {
     ChangeTray({m_platform.IconHandle(ScrivelleIcon::Idle), kTipIdle});
     m_platform.HideSurface();
     SetDrawCaption(kCaptionStartDrawing);
-    m_surface.ResetVars();
+    m_figures.ResetVars();
     m_pen.IsDrawing = false;
   }
 }
@@ -103,7 +103,7 @@ void Scrivelle::MainAction() {
 void Scrivelle::CaptureScreen() {
   // Taken while the surface is hidden: the copy never holds an earlier drawing.
   m_platform.PlaceSurface();
-  m_platform.CaptureSurfaceImage();
+  m_platform.CopyScreenToSurface();
   m_platform.ShowSurface();
 }
 

@@ -1,9 +1,9 @@
 // Scrivelle's decisions as events in, platform requests out: start-up, the two tray states, the menus,
-// the drawing surface, the menu-colour watch and the close.
+// the figure machine, the menu-colour watch and the close.
 #pragma once
 #include <cstdint>
 
-#include "drawboard/core/DrawingSurface.h"
+#include "drawboard/core/FigureMachine.h"
 #include "drawboard/core/MenuBitmaps.h"
 #include "drawboard/core/PenState.h"
 #include "drawboard/core/ScrivellePlatform.h"
@@ -21,8 +21,8 @@ class Scrivelle : public TrayTool {
   bool Form_Load() { return TrayWindow_Load(); }
   void Form_Unload() { TrayWindow_Unload(); }
 
-  // frmScrivelle's events go to the surface.
-  DrawingSurface& Surface() { return m_surface; }
+  // frmScrivelle's events go to the figure machine.
+  FigureMachine& Figures() { return m_figures; }
   // modMain's: the screen frozen into the surface, which is then shown.
   void CaptureScreen();
 
@@ -54,7 +54,7 @@ class Scrivelle : public TrayTool {
   ScrivellePlatform& m_platform;
   PenState m_pen{Menu()};
   MenuBitmaps m_bitmaps;
-  DrawingSurface m_surface;
+  FigureMachine m_figures;
   uint32_t m_menuBackColor = 0, m_menuTextColor = 0;
   bool m_colorWatchFired = false;
 };

@@ -25,7 +25,7 @@ class ScrivellePlatform : public virtual TrayToolPlatform, public ScrivelleCanva
   // The surface (frmScrivelle): loaded, at (0, 0) with the screen's size; the desktop copied into its
   // image while it is hidden (GetDC, BitBlt, ReleaseDC); shown with that picture, active, with the keys.
   virtual void PlaceSurface() = 0;
-  virtual void CaptureSurfaceImage() = 0;
+  virtual void CopyScreenToSurface() = 0;
   virtual void ShowSurface() = 0;
   // Lets the windows under a just-closed pop-up menu repaint, so that a capture does not freeze the
   // menu into the picture.

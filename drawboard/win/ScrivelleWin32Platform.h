@@ -19,7 +19,7 @@ class ScrivelleWin32Platform : public ScrivellePlatform, public Win32TrayToolPla
   uint32_t IconHandle(ScrivelleIcon icon) override;
   uint32_t GetSysColor(int index) override { return ::GetSysColor(index); }
   void PlaceSurface() override { m_surface.Place(); }
-  void CaptureSurfaceImage() override { m_surface.Capture(); }
+  void CopyScreenToSurface() override { m_surface.CopyScreen(); }
   void ShowSurface() override { m_surface.ShowSurface(); }
   void HideSurface() override { m_surface.Hide(); }
   void LetMenuGo() override;

@@ -25,11 +25,11 @@ void frmScrivelle::ShowSurface() {
   ShowFrozen();
 }
 
-void frmScrivelle::Form_MouseDown(int b, int s, int x, int y) { m_core->Surface().Form_MouseDown(b, s, x, y); }
-void frmScrivelle::Form_MouseMove(int b, int s, int x, int y) { m_core->Surface().Form_MouseMove(b, s, x, y); }
-void frmScrivelle::Form_MouseUp(int b, int s, int x, int y) { m_core->Surface().Form_MouseUp(b, s, x, y); }
-void frmScrivelle::Form_KeyDown(int keyCode, int shift) { m_core->Surface().Form_KeyDown(keyCode, shift); }
-void frmScrivelle::Form_KeyUp(int keyCode, int shift) { m_core->Surface().Form_KeyUp(keyCode, shift); }
+void frmScrivelle::Form_MouseDown(int b, int s, int x, int y) { m_core->Figures().Form_MouseDown(b, s, x, y); }
+void frmScrivelle::Form_MouseMove(int b, int s, int x, int y) { m_core->Figures().Form_MouseMove(b, s, x, y); }
+void frmScrivelle::Form_MouseUp(int b, int s, int x, int y) { m_core->Figures().Form_MouseUp(b, s, x, y); }
+void frmScrivelle::Form_KeyDown(int keyCode, int shift) { m_core->Figures().Form_KeyDown(keyCode, shift); }
+void frmScrivelle::Form_KeyUp(int keyCode, int shift) { m_core->Figures().Form_KeyUp(keyCode, shift); }
 
 LRESULT frmScrivelle::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // Wine moves its X keyboard focus to a window shown again only with the time of an input event the

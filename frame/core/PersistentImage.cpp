@@ -64,7 +64,7 @@ bool PersistentImage::Clear(GdiWindow window) {
   return true;
 }
 
-bool PersistentImage::CaptureScreen(GdiWindow window, SizePx screen) {
+bool PersistentImage::CopyScreen(GdiWindow window, SizePx screen) {
   if (!window) return false;
   m_persistent = true;
   ScopedGetDc desktop(nullptr);

@@ -35,7 +35,7 @@ class PersistentImage {
   // The whole screen into the image at (0, 0), `screen` pixels as the caller read it for this take: made
   // persistent, and made anew when smaller than the screen. The window should be hidden, or it would be
   // in its own picture. False when nothing was copied.
-  bool CaptureScreen(GdiWindow window, SizePx screen);
+  bool CopyScreen(GdiWindow window, SizePx screen);
 
   // The window's paint (BeginPaint to EndPaint): the invalid area from the image when it is persistent;
   // otherwise the background, then `paint` with the paint's DC.

@@ -14,7 +14,7 @@
 #include "frame/win/Form.h"
 #include "frame/win/Label.h"
 #include "frame/win/LineShape.h"
-#include "frame/win/Surface.h"
+#include "frame/win/Pane.h"
 
 namespace orv {
 

@@ -83,7 +83,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return Surface::HandleMessage(message, wParam, lParam);
+  return Pane::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace orv

@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "frame/win/Surface.h"
+#include "frame/win/Pane.h"
 
 namespace orv {
 
-class Form : public Surface {
+class Form : public Pane {
  public:
   // Creates the window hidden (once) and runs Form_Load.
   void Load();

@@ -1,4 +1,4 @@
-// The take on the frozen-screen window: place, capture while hidden, show.
+// The take on the frozen-screen window: place, copy the screen while hidden, show.
 #include "frame/win/FrozenScreen.h"
 
 namespace orv {
@@ -15,7 +15,7 @@ void FrozenScreen::Place() {
   }
 }
 
-void FrozenScreen::Capture() { CaptureScreen(m_screen); }
+void FrozenScreen::CopyScreen() { Pane::CopyScreen(m_screen); }
 
 void FrozenScreen::ShowFrozen() {
   Show();

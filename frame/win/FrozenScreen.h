@@ -14,7 +14,7 @@ class FrozenScreen : public Form {
   // Loaded if it is not yet, then at (0, 0) with the screen's size in pixels, read here once for the take.
   void Place();
   // The whole screen at the size Place read into the persistent image; the window should still be hidden.
-  void Capture();
+  void CopyScreen();
   // Shown with its complete picture at once, active and holding the keyboard.
   void ShowFrozen();
 

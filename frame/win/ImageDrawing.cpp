@@ -8,26 +8,26 @@ namespace orv {
 
 void ImageDrawing::Invalidate(const EllipseBox& box) {
   const RECT area{box.left, box.top, box.right, box.bottom};
-  m_surface.InvalidatePixels(area);
+  m_pane.InvalidatePixels(area);
 }
 
 void ImageDrawing::Line(PointPx from, PointPx to, COLORREF color) {
-  if (HDC dc = m_surface.ImageDc()) DrawPenLine(dc, from, to, {m_width, color, m_mode});
+  if (HDC dc = m_pane.ImageDc()) DrawPenLine(dc, from, to, {m_width, color, m_mode});
   Invalidate(LineBounds(from, to, m_width));
 }
 
 void ImageDrawing::Box(PointPx p, PointPx q, COLORREF color) {
-  if (HDC dc = m_surface.ImageDc()) DrawPenBox(dc, p, q, {m_width, color, m_mode});
+  if (HDC dc = m_pane.ImageDc()) DrawPenBox(dc, p, q, {m_width, color, m_mode});
   Invalidate(BoxBounds(p, q, m_width));
 }
 
 void ImageDrawing::Circle(PointPx centre, int radius, COLORREF color) {
-  if (HDC dc = m_surface.ImageDc()) DrawPenCircle(dc, centre, radius, {m_width, color, m_mode});
+  if (HDC dc = m_pane.ImageDc()) DrawPenCircle(dc, centre, radius, {m_width, color, m_mode});
   Invalidate(CircleBounds(centre, radius, m_width));
 }
 
 void ImageDrawing::FillPolygon(const PointPx* points, size_t count, COLORREF color) {
-  HDC dc = m_surface.ImageDc();
+  HDC dc = m_pane.ImageDc();
   if (!dc || count == 0) return;
   FillPolygonRegion(dc, points, count, color);
   Invalidate(PolygonBounds(points, count));

@@ -1,4 +1,4 @@
-// Drawing into a surface's persistent image with a pen width and a pen mode: lines, boxes, circles and
+// Drawing into a pane's persistent image with a pen width and a pen mode: lines, boxes, circles and
 // filled polygons. Each figure repaints only the box it can have changed.
 #pragma once
 #include <windows.h>
@@ -6,13 +6,13 @@
 #include <cstddef>
 
 #include "frame/core/Geometry.h"
-#include "frame/win/Surface.h"
+#include "frame/win/Pane.h"
 
 namespace orv {
 
 class ImageDrawing {
  public:
-  explicit ImageDrawing(Surface& surface) : m_surface(surface) {}
+  explicit ImageDrawing(Pane& pane) : m_pane(pane) {}
 
   void SetDrawWidth(int width) { m_width = width < 1 ? 1 : width; }
   int DrawWidth() const { return m_width; }
@@ -27,7 +27,7 @@ class ImageDrawing {
  private:
   void Invalidate(const EllipseBox& box);
 
-  Surface& m_surface;
+  Pane& m_pane;
   int m_width = 1;
   int m_mode = R2_COPYPEN;
 };

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "frame/core/ControlDrawing.h"  // MakeFont, for the labels' fonts
-#include "frame/win/Surface.h"
+#include "frame/win/Pane.h"
 
 namespace orv {
 
-class Label : public Surface {
+class Label : public Pane {
  public:
   // Position and size in pixels of the parent's client area.
   bool Create(HWND parent, int x, int y, int width, int height);

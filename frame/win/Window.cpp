@@ -12,7 +12,7 @@ void RegisterClassOnce(const WindowSpec& spec, WNDPROC procedure) {
   if (GetClassInfoExA(Window::Instance(), spec.className, &existing)) return;
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(wc);
-  // No class background: each surface erases itself in its own colour.
+  // No class background: each pane erases itself in its own colour.
   wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = procedure;
   wc.hInstance = Window::Instance();

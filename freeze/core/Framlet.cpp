@@ -96,7 +96,7 @@ void Framlet::MainAction() {
 void Framlet::CaptureScreen() {
   // Taken while the frozen window and the zoom window are hidden: the picture holds neither.
   m_platform.PlaceFrozenWindow();
-  m_platform.CaptureFrozenImage();
+  m_platform.CopyScreenToFrozenWindow();
   m_platform.ShowFrozenWindow();
 }
 
@@ -141,7 +141,7 @@ void Framlet::PlayShutter() {
 
 void Framlet::DrawZoomView(int32_t x, int32_t y, int32_t w, int32_t h) {
   if (m_flags.Is(kBusy)) return;
-  const int32_t frame = m_platform.SizingFrame();
+  const int32_t frame = m_platform.SizingFrameWidth();
   m_flags.Set(kBusy, 1);
   const TwipsBox window = m_platform.ZoomWindowTwips();
   const int32_t fw = window.width, fh = window.height;
@@ -182,23 +182,28 @@ void Framlet::DrawZoomView(int32_t x, int32_t y, int32_t w, int32_t h) {
   const int32_t zoom = m_flags.Get(kZoom);
   const PointPx src = ZoomSourceOrigin(zoom, srcX, srcY, fw, fh, Tpx(), Tpy(), frame);
   const RectPx dest{0, 0, client.width, client.height};
-  if (zoom == 1) {
-    m_platform.CopyView(dest, src);
-  } else {
-    StretchRetry(dest, {src.x, src.y, client.width / zoom, client.height / zoom},
-                 [this](const RectPx& d, const RectPx& s) { return m_platform.StretchView(d, s); });
-  }
-
-  m_platform.StopTipTimer();
-  if ((reason == RedrawReason::Zoomed || reason == RedrawReason::ShowAtPoint) && showTips) {
-    DrawZoomTip(m_flags.Get(kZoom), m_flags.Get(kTipColor) == 1);
-    m_platform.StartTipTimer(15u * static_cast<uint32_t>(m_flags.Word() & kTipSeconds.mask));
-  }
+  const bool tip = (reason == RedrawReason::Zoomed || reason == RedrawReason::ShowAtPoint) && showTips;
+  // The view and the badge in one pass over the window's DC: the badge box is not repainted on its own.
+  m_platform.DrawZoomWindow([&](ZoomViewCanvas& canvas) {
+    if (zoom == 1) {
+      canvas.CopyView(dest, src);
+    } else {
+      StretchRetry(dest, {src.x, src.y, client.width / zoom, client.height / zoom},
+                   [&canvas](const RectPx& d, const RectPx& s) { return canvas.StretchView(d, s); });
+    }
+    // With the badge the timer is started again after it, which replaces a running one: no stop first.
+    if (tip) {
+      DrawZoomTip(canvas, m_flags.Get(kZoom), m_flags.Get(kTipColor) == 1);
+    } else {
+      m_platform.StopTipTimer();
+    }
+  });
+  if (tip) m_platform.StartTipTimer(15u * static_cast<uint32_t>(m_flags.Word() & kTipSeconds.mask));
   m_flags.Set(kBusy, 0);
 }
 
-void Framlet::DrawZoomTip(int32_t zoom, bool alternate) {
-  m_platform.DrawBadge({alternate ? kBadgeWidth : 0, kBadgeHeight * (zoom - 1)});
+void Framlet::DrawZoomTip(ZoomViewCanvas& canvas, int32_t zoom, bool alternate) {
+  canvas.DrawBadge({alternate ? kBadgeWidth : 0, kBadgeHeight * (zoom - 1)});
 }
 
 void Framlet::Redraw() {

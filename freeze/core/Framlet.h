@@ -13,7 +13,6 @@
 
 namespace orv {
 
-inline constexpr int32_t kBadgeWidth = 19, kBadgeHeight = 16;
 inline constexpr uint32_t kTipUnitMs = 960;
 
 class Framlet : public TrayTool {
@@ -61,7 +60,7 @@ class Framlet : public TrayTool {
  private:
   void LoadSettings();
   void Redraw();  // DrawZoomView at the point with the window's current outer size
-  void DrawZoomTip(int32_t zoom, bool alternate);
+  void DrawZoomTip(ZoomViewCanvas& canvas, int32_t zoom, bool alternate);
   void SetCaption(const char* caption);
   int32_t Tpx();
   int32_t Tpy();

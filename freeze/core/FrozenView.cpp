@@ -1,27 +1,28 @@
-// The zoom window's copies from the frozen image.
+// The zoom window's drawing pass.
 #include "freeze/core/FrozenView.h"
 
 namespace orv {
-namespace {
-constexpr int kBadgeW = 19, kBadgeH = 16;
+
+FrozenViewPass::FrozenViewPass(GdiWindow view, GdiDc frozen, GdiDc badgeBox, GdiDc sheet)
+    : m_frozen(frozen), m_badgeBox(badgeBox), m_sheet(sheet) {
+  if (view) m_target.emplace(view);
 }
 
-// Without its window no DC is taken: GetDC of nullptr would draw onto the whole screen.
-void CopyFrozenView(GdiWindow view, GdiDc frozen, const RectPx& dest, const PointPx& src) {
-  if (!view || !frozen) return;
-  ScopedGetDc target(view);
-  if (target.get()) Gdi().BitBlt(target.get(), dest, frozen, src, kRopSrcCopy);
+void FrozenViewPass::CopyView(const RectPx& dest, const PointPx& src) {
+  if (Target() && m_frozen) Gdi().BitBlt(Target(), dest, m_frozen, src, kRopSrcCopy);
 }
 
-bool StretchFrozenView(GdiWindow view, GdiDc frozen, const RectPx& dest, const RectPx& src) {
-  if (!view || !frozen) return false;
-  ScopedGetDc target(view);
-  if (!target.get()) return false;
-  return Gdi().StretchBlt(target.get(), dest, frozen, src, kRopSrcCopy);
+bool FrozenViewPass::StretchView(const RectPx& dest, const RectPx& src) {
+  if (!Target() || !m_frozen) return false;
+  return Gdi().StretchBlt(Target(), dest, m_frozen, src, kRopSrcCopy);
 }
 
-void CopyBadge(GdiDc badgeBox, GdiDc sheet, const PointPx& cell) {
-  if (badgeBox && sheet) Gdi().BitBlt(badgeBox, {0, 0, kBadgeW, kBadgeH}, sheet, cell, kRopSrcCopy);
+void FrozenViewPass::DrawBadge(const PointPx& cell) {
+  if (!m_sheet) return;
+  const RectPx box{0, 0, kBadgeWidth, kBadgeHeight};
+  // The box keeps the cell for its own repaints; the window shows it now, drawn over the box's place.
+  if (m_badgeBox) Gdi().BitBlt(m_badgeBox, box, m_sheet, cell, kRopSrcCopy);
+  if (Target()) Gdi().BitBlt(Target(), box, m_sheet, cell, kRopSrcCopy);
 }
 
 }  // namespace orv

@@ -29,17 +29,9 @@ void FramletWin32Platform::SetBadgeVisible(bool visible) {
   }
 }
 
-void FramletWin32Platform::CopyView(const RectPx& d, const PointPx& s) {
-  CopyFrozenView(m_zoom.Hwnd(), m_screen.ImageDc(), d, s);
-}
-
-bool FramletWin32Platform::StretchView(const RectPx& d, const RectPx& s) {
-  return StretchFrozenView(m_zoom.Hwnd(), m_screen.ImageDc(), d, s);
-}
-
-void FramletWin32Platform::DrawBadge(const PointPx& cell) {
-  CopyBadge(m_zoom.picMagDest.ImageDc(), m_zoom.picMagSrc.ImageDc(), cell);
-  m_zoom.picMagDest.Refresh();
+void FramletWin32Platform::DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) {
+  FrozenViewPass pass(m_zoom.Hwnd(), m_screen.ImageDc(), m_zoom.picMagDest.ImageDc(), m_zoom.picMagSrc.ImageDc());
+  draw(pass);
 }
 
 void FramletWin32Platform::StopTipTimer() {
@@ -48,8 +40,13 @@ void FramletWin32Platform::StopTipTimer() {
 }
 
 void FramletWin32Platform::StartTipTimer(uint32_t intervalMs) {
+  if (intervalMs == 0) {
+    StopTipTimer();
+    return;
+  }
+  // One SetTimer either way: on a running timer it replaces it, and the count starts again.
   m_zoom.Timer1.SetInterval(intervalMs);
-  m_zoom.Timer1.SetEnabled(true);  // an interval of 0 never starts it
+  if (!m_zoom.Timer1.Enabled()) m_zoom.Timer1.SetEnabled(true);
 }
 
 }  // namespace orv

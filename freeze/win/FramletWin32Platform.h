@@ -24,16 +24,14 @@ class FramletWin32Platform : public FramletPlatform, public Win32TrayToolPlatfor
   void HideZoomWindow() override { m_zoom.Hide(); }
   void SetTopmost() override;
   SizePx ZoomClientSize() override { return {m_zoom.ClientWidth(), m_zoom.ClientHeight()}; }
-  int32_t SizingFrame() override { return GetSystemMetrics(SM_CXFRAME); }
+  int32_t SizingFrameWidth() override { return GetSystemMetrics(SM_CXFRAME); }
   void SetBadgeVisible(bool visible) override;
-  void CopyView(const RectPx& dest, const PointPx& src) override;
-  bool StretchView(const RectPx& dest, const RectPx& src) override;
-  void DrawBadge(const PointPx& cell) override;
+  void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) override;
   void StopTipTimer() override;
   void StartTipTimer(uint32_t intervalMs) override;
 
   void PlaceFrozenWindow() override { m_screen.Place(); }
-  void CaptureFrozenImage() override { m_screen.Capture(); }
+  void CopyScreenToFrozenWindow() override { m_screen.CopyScreen(); }
   void ShowFrozenWindow() override { m_screen.ShowFrozen(); }
   void HideFrozenWindow() override { m_screen.Hide(); }
   void SetFrozenCursor(bool hourglass) override { m_screen.SetWaitCursor(hourglass); }

@@ -71,6 +71,13 @@ void frmFramlet::Form_MouseUp(int button, int, int, int) { m_core->Form_MouseUp(
 
 LRESULT frmFramlet::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DISPLAYCHANGE) m_core->DisplayChanged();
+  if (message == WM_KEYDOWN) {
+    // A key reads Shift only when it pans, and no other key state: each read is a round trip to the
+    // server, and the window layer's three would cost a zoom key about a third of its time.
+    const int key = static_cast<int>(wParam);
+    Form_KeyDown(key, ZoomKey(key).kind == KeyKind::Pan && GetKeyState(VK_SHIFT) < 0 ? kShiftMask : 0);
+    return 0;
+  }
   return Form::HandleMessage(message, wParam, lParam);
 }
 

@@ -5,7 +5,7 @@
 
 #include "frame/win/Form.h"
 #include "frame/win/Handles.h"
-#include "frame/win/Surface.h"
+#include "frame/win/Pane.h"
 #include "frame/win/Timer.h"
 #include "freeze/core/Framlet.h"
 
@@ -14,6 +14,9 @@ namespace orv {
 class frmFramlet : public Form {
  public:
   void Attach(Framlet& core) { m_core = &core; }
+
+  // Framlet's main action, as a left click on the tray icon performs it.
+  void TrayIconClick() { m_core->TrayIconClick(); }
   HICON IconFor(FramletIcon icon) const;
   // Shown, active and holding the keyboard: the arrows and keypad keys come here.
   void ShowActive();

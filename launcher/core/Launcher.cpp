@@ -8,7 +8,7 @@
 
 namespace orv {
 
-void Main(LauncherPlatform& platform, SettingsStore& settings) {
+void Main(WakelyPlatform& platform, SettingsStore& settings) {
   const std::string folder = platform.ProgramFolder();
   const auto flags = ReadStartFlags(
       settings, [&](std::size_t i) { return platform.ProgramFileExists(JoinPath(folder, kLaunchTools[i].fileName)); });

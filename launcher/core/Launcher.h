@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "frame/core/SettingsStore.h"
-#include "launcher/core/LauncherPlatform.h"
+#include "launcher/core/WakelyPlatform.h"
 
 namespace orv {
 
@@ -23,6 +23,6 @@ struct SplashTextPosition {
 
 // The whole run of Main. In setup mode it returns with the dialog open; in
 // launch mode it ends the program through the platform.
-void Main(LauncherPlatform& platform, SettingsStore& settings);
+void Main(WakelyPlatform& platform, SettingsStore& settings);
 
 }  // namespace orv

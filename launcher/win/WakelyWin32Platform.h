@@ -1,6 +1,6 @@
 // The start-up run's platform on Win32: the splash window, the setup dialog, process creation.
 #pragma once
-#include "launcher/core/LauncherPlatform.h"
+#include "launcher/core/WakelyPlatform.h"
 #include "launcher/win/frmAbout.h"
 #include "launcher/win/frmSetup.h"
 
@@ -8,7 +8,7 @@ namespace orv {
 
 class Program;
 
-class WakelyWin32Platform : public LauncherPlatform {
+class WakelyWin32Platform : public WakelyPlatform {
  public:
   WakelyWin32Platform(Program& program, frmAbout& splash, frmSetup& setup)
       : m_program(program), m_splash(splash), m_setup(setup) {}

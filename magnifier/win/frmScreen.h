@@ -10,7 +10,7 @@ namespace orv {
 
 class frmScreen : public Form {
  public:
-  explicit frmScreen(Surface& watchWindow) : m_watch(watchWindow) {}
+  explicit frmScreen(Pane& watchWindow) : m_watch(watchWindow) {}
   // One window at a time: loaded and placed when not open, otherwise only brought to the front.
   void ShowModeless();
 
@@ -22,7 +22,7 @@ class frmScreen : public Form {
   void Form_MouseDown(int button, int shift, int x, int y) override;
 
  private:
-  Surface& m_watch;
+  Pane& m_watch;
   UniqueBitmap m_monitor;
   UniqueCursor m_locate;
 };

@@ -4,7 +4,7 @@
 
 #include "frame/win/Form.h"
 #include "frame/win/Handles.h"
-#include "frame/win/Surface.h"
+#include "frame/win/Pane.h"
 #include "frame/win/Timer.h"
 #include "magnifier/core/Glimmet.h"
 

@@ -15,7 +15,7 @@ int32_t TakeCopyNumber(TonaloPlatform& platform, SettingsStore& settings) {
     if (claim == CopyClaim::Failed) break;
   }
   if (platform.OtherCopyRunning() == CopyState::NoOtherCopy) return 1;
-  const int64_t n = int64_t{WholeOr(settings.ReadSetting(kTonaloSection, kKeyInstances, 1), 1)} + 1;
+  const int64_t n = int64_t{WholeOr(settings.ReadSetting(kTonaloSection, kSettingInstances, 1), 1)} + 1;
   return n < 1 || n > std::numeric_limits<int32_t>::max() ? 1 : static_cast<int32_t>(n);
 }
 

@@ -39,7 +39,7 @@ Tonalo::Tonalo(TonaloPlatform& platform, SettingsStore& settings, HelpPlatform& 
   Menu().Add(std::move(popup));
 }
 
-std::string Tonalo::Key(const char* name) const { return name + ToDecimalText(m_Instance); }
+std::string Tonalo::SettingOfCopy(const char* name) const { return name + ToDecimalText(m_Instance); }
 
 bool Tonalo::LocateSilenceFile() {
   const std::string windows = m_platform.WindowsFolder();
@@ -63,11 +63,11 @@ bool Tonalo::LocateSilenceFile() {
 bool Tonalo::BeforeTrayIcon() {
   if (!LocateSilenceFile()) return false;
   m_Instance = TakeCopyNumber(m_platform, Settings());
-  Settings().WriteSetting(kTonaloSection, kKeyInstances, ToDecimalText(m_Instance));
+  Settings().WriteSetting(kTonaloSection, kSettingInstances, ToDecimalText(m_Instance));
   m_platform.SetCaption("Tonalo " + ToDecimalText(m_Instance));
-  m_WavPath = Settings().ReadSetting(kTonaloSection, Key(kKeyWavPath), "");
-  m_WavName = Settings().ReadSetting(kTonaloSection, Key(kKeyWavName), kNoSoundSelected);
-  Item("mnuLoop").checked = IsNonZeroNumber(Settings().ReadSetting(kTonaloSection, Key(kKeyLoop), "0"));
+  m_WavPath = Settings().ReadSetting(kTonaloSection, SettingOfCopy(kSettingWavPath), "");
+  m_WavName = Settings().ReadSetting(kTonaloSection, SettingOfCopy(kSettingWavName), kNoSoundSelected);
+  Item("mnuLoop").checked = IsNonZeroNumber(Settings().ReadSetting(kTonaloSection, SettingOfCopy(kSettingLoop), "0"));
   if (m_WavName == kNoSoundSelected) Item("mnuPlay").enabled = false;
   return true;
 }
@@ -115,7 +115,7 @@ void Tonalo::Timer1_Timer() {
 void Tonalo::mnuLoop_Click() {
   MenuItem& loop = Item("mnuLoop");
   loop.checked = !loop.checked;
-  Settings().WriteSetting(kTonaloSection, Key(kKeyLoop), loop.checked ? "1" : "0");
+  Settings().WriteSetting(kTonaloSection, SettingOfCopy(kSettingLoop), loop.checked ? "1" : "0");
 }
 
 void Tonalo::PreparePopup() { Item("mnuLoop").enabled = !IsSoundPlaying(); }
@@ -129,7 +129,7 @@ void Tonalo::mnuChoose_Click() {
   dialog.flags(kOfnHideReadOnly);
   dialog.DialogTitle(kChooserTitle);
   const std::string soundsFolder = m_platform.ProgramFolder() + "\\sounds";
-  const std::string folder = Settings().ReadSetting(kTonaloSection, kKeySoundDir, soundsFolder);
+  const std::string folder = Settings().ReadSetting(kTonaloSection, kSettingSoundDir, soundsFolder);
   dialog.InitDir(folder.size() > kLongestFolder ? soundsFolder : folder);
   dialog.ShowOpen();
   if (dialog.Cancel()) return;
@@ -139,13 +139,13 @@ void Tonalo::mnuChoose_Click() {
   const std::string title = dialog.FileTitle();
   const SoundName chosen = DisplayNameFor(title, m_platform);
   Item("mnuLoop").checked = chosen.loop;
-  Settings().WriteSetting(kTonaloSection, Key(kKeyLoopAsChooserWrites), chosen.loop ? "1" : "0");
+  Settings().WriteSetting(kTonaloSection, SettingOfCopy(kSettingLoopAsChooserWrites), chosen.loop ? "1" : "0");
   m_WavName = chosen.name;
   Tray().ChangeTip(m_WavName);
-  Settings().WriteSetting(kTonaloSection, Key(kKeyWavPath), m_WavPath);
-  Settings().WriteSetting(kTonaloSection, Key(kKeyWavName), m_WavName);
+  Settings().WriteSetting(kTonaloSection, SettingOfCopy(kSettingWavPath), m_WavPath);
+  Settings().WriteSetting(kTonaloSection, SettingOfCopy(kSettingWavName), m_WavName);
   const size_t folderLength = m_WavPath.size() >= title.size() ? m_WavPath.size() - title.size() : 0;
-  Settings().WriteSetting(kTonaloSection, kKeySoundDir, m_WavPath.substr(0, folderLength));
+  Settings().WriteSetting(kTonaloSection, kSettingSoundDir, m_WavPath.substr(0, folderLength));
 }
 
 void Tonalo::BeforeIconRemoval() {
@@ -153,6 +153,8 @@ void Tonalo::BeforeIconRemoval() {
   SetTimer(false);
 }
 
-void Tonalo::SaveSettings() { Settings().WriteSetting(kTonaloSection, kKeyInstances, ToDecimalText(m_Instance - 1)); }
+void Tonalo::SaveSettings() {
+  Settings().WriteSetting(kTonaloSection, kSettingInstances, ToDecimalText(m_Instance - 1));
+}
 
 }  // namespace orv

@@ -47,7 +47,7 @@ class Tonalo : public TrayTool {
   void StopSound();
   bool IsSoundPlaying();
   void SetTimer(bool enabled);
-  std::string Key(const char* name) const;
+  std::string SettingOfCopy(const char* name) const;
   MenuItem& Item(const char* name) { return *Menu().Find(name); }
 
   TonaloPlatform& m_platform;

@@ -1,15 +1,15 @@
-// Tonalo's own texts: settings section and keys, start-up messages, menu captions and the placeholder.
+// Tonalo's own texts: settings section and setting names, start-up messages, menu captions and the placeholder.
 #pragma once
 
 namespace orv {
 
 inline constexpr const char* kTonaloSection = "Tonalo";
-inline constexpr const char* kKeyInstances = "Instances";
-inline constexpr const char* kKeyWavPath = "Wav_Path";
-inline constexpr const char* kKeyWavName = "Wav_Name";
-inline constexpr const char* kKeyLoop = "Loop";
-inline constexpr const char* kKeyLoopAsChooserWrites = "loop";
-inline constexpr const char* kKeySoundDir = "Sound_Dir";
+inline constexpr const char* kSettingInstances = "Instances";
+inline constexpr const char* kSettingWavPath = "Wav_Path";
+inline constexpr const char* kSettingWavName = "Wav_Name";
+inline constexpr const char* kSettingLoop = "Loop";
+inline constexpr const char* kSettingLoopAsChooserWrites = "loop";
+inline constexpr const char* kSettingSoundDir = "Sound_Dir";
 
 inline constexpr const char* kNoSoundSelected = "(no sound selected)";
 inline constexpr const char* kCaptionPlay = "Play Sound";

@@ -16,7 +16,7 @@ BENCH = rig.WIN_BUILD / "tests" / "bench" / "win"
 
 
 def main():
-    runs = sys.argv[1] if len(sys.argv) > 1 else "9"
+    runs = sys.argv[1] if len(sys.argv) > 1 else "15"
     tools = [rig.DIST / f"{tool}.exe" for tool in winsession.TRAY_TOOLS if (rig.DIST / f"{tool}.exe").exists()]
     programs = [BENCH / "LaunchBench.exe", BENCH / "BenchTray.exe"]
     if not tools or not all(p.exists() for p in programs):

@@ -154,6 +154,22 @@ class ZoomAndBadge(ViewCase):
         rig.wait_until(lambda: abs((lambda c, w: c - w / 2)(*self.distinct_columns(zoom))) <= 2, 5,
                        "zoom 2 by Alt and keypad plus")
 
+    def test_a_zoom_key_while_the_badge_shows_gives_it_its_whole_time_again(self):
+        rig.reg_write(SECTION, "Zoom_Tip_Seconds", "3")  # 2.88 s
+        self.start_framlet()
+        self.frozen_pattern(300, 150, 680, 500)
+        zoom = self.pick(640, 400)
+        picked = time.monotonic()  # the pick's badge and its timer came before this
+        first_badge = self.view(zoom).crop(0, 0, BADGE_W, BADGE_H).data
+        time.sleep(1.5)
+        keyed = time.monotonic()  # the key's badge and its timer come after this
+        zoom.keys("KP_Add")
+        rig.wait_until(lambda: self.view(zoom).crop(0, 0, BADGE_W, BADGE_H).data != first_badge, 5, "the 4x badge")
+        time.sleep(max(0.0, keyed + 2.0 - time.monotonic()))
+        self.assertGreater(time.monotonic(), picked + 2.88)  # the pick's timer would have fired by now
+        self.assertTrue(self.badge_shown(zoom), "the badge 2 s after the key")
+        rig.wait_until(lambda: not self.badge_shown(zoom), 5, "the badge timer's redraw")
+
     def test_tip_seconds_0_keeps_the_badge_and_show_tips_0_shows_none(self):
         rig.reg_write(SECTION, "Zoom_Tip_Seconds", "0")
         rig.reg_write(SECTION, "Zoom_Tip_Color", "1")

@@ -292,11 +292,13 @@ class Session:
     """Xvfb (or the user's display), a fresh prefix copied from the base, one `wineserver -f -p`,
     an optional PulseAudio null sink, the hidden keeper and the probe server."""
 
-    def __init__(self, display=None, pulse=True, keep=False, prefix=None):
+    def __init__(self, display=None, pulse=True, keep=False, prefix=None, screen=SCREEN):
         """display: an X display to use (default: a new Xvfb); prefix: a lasting prefix to use (made from
-        the base when missing, never deleted; default: a fresh copy of the base for this session only)."""
+        the base when missing, never deleted; default: a fresh copy of the base for this session only);
+        screen: the size of a new Xvfb and of the shell desktop in it, (width, height)."""
         self.own_display = display is None
         self.display = display
+        self.screen = tuple(screen)
         self.want_pulse = pulse
         self.keep = keep
         _sweep_stale_runs()
@@ -332,13 +334,15 @@ class Session:
         if not PROBE.exists():
             raise WineError(f"{PROBE} is missing: run scripts/build first")
         if self.own_display:
-            self.xvfb, self.display = start_xvfb(self.run_dir / "xvfb.log")
+            self.xvfb, self.display = start_xvfb(self.run_dir / "xvfb.log", self.screen)
             log(f"Xvfb on {self.display}")
         ensure_base_prefix(self.display, self.run_dir)
         if not (self.lasting_prefix and (self.prefix / STAMP).exists()):
             self.prefix.parent.mkdir(parents=True, exist_ok=True)
             subprocess.run(["cp", "-a", str(BASE_PREFIX), str(self.prefix)], check=True)
             log("prefix copied")
+            if self.screen != SCREEN:
+                self._set_desktop_size()
         self.install_windows_sounds()
         if self.want_pulse and shutil.which("pulseaudio"):
             self._start_pulse()
@@ -353,6 +357,17 @@ class Session:
         self.keeper = self.start_staying(["keeper"], "keeper")
         self.wait_desktop(60)
         log(f"session up in {time.monotonic() - started:.1f} s")
+
+    def _set_desktop_size(self):
+        """The shell desktop of this session's own prefix at the screen's size, written into user.reg
+        before the server reads it (the first program opens the desktop at the size found there)."""
+        user_reg = self.prefix / "user.reg"
+        old = f'"shell"="{SCREEN[0]}x{SCREEN[1]}"'
+        text = user_reg.read_text(errors="surrogateescape")
+        if old not in text:
+            raise WineError(f"{user_reg} holds no shell desktop of {SCREEN[0]}x{SCREEN[1]}")
+        user_reg.write_text(text.replace(old, f'"shell"="{self.screen[0]}x{self.screen[1]}"'),
+                            errors="surrogateescape")
 
     def install_windows_sounds(self):
         """The wave files that belong in the Windows folder (Tonalo's probe, Framlet's shutter), from

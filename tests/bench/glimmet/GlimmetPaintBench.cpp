@@ -1,7 +1,8 @@
-// Glimmet's real work under Wine, each as a ratio to the bare platform call of the same size in
-// alternating runs: a still tick to one GetCursorPos, a 200 x 200 repaint at zoom 1 to 6 (ViewPainter,
-// which keeps a display DC between paints) to one StretchBlt from a kept display DC, both sides taking
-// and releasing the view's DC for each paint.
+// Glimmet's repaint under Wine as a ratio to the bare platform call of the same size in alternating runs:
+// a 200 x 200 repaint at zoom 1 to 6 (ViewPainter, which keeps a display DC between paints) to one
+// StretchBlt from a kept display DC, both sides taking and releasing the view's DC for each paint. A still
+// tick is held against a bare timer from outside (cpu.py): beside a microsecond pointer read, the
+// decision's few nanoseconds could never show here.
 //   wine GlimmetPaintBench.exe [RUNS [ITERATIONS]]   (ROW lines, for scripts/bench)
 #include <windows.h>
 
@@ -44,17 +45,6 @@ int Run(int runs, int iterations) {
   SetCursorPos(middle.x, middle.y);
   std::printf("# %d runs of %d calls each, view %d x %d\n", runs, iterations, kView, kView);
 
-  // A still pointer: the pointer read and the decision to paint nothing, no DC.
-  {
-    WatchState s = StateAt(2, middle);
-    POINT p{};
-    const auto tick = [&] {
-      GetCursorPos(&p);
-      TrackingStep(s, PointPx{p.x, p.y});
-    };
-    const auto bare = [&] { GetCursorPos(&p); };
-    bench::PrintRow("Glimmet still tick vs GetCursorPos", bench::AlternatingRatios(runs, iterations * 5, tick, bare));
-  }
   HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
   if (!display) return 1;
   ViewPainter painter;

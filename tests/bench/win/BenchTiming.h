@@ -20,6 +20,14 @@ inline double Seconds() {
   return static_cast<double>(t.QuadPart) / frequency;
 }
 
+// Waits until the X server has drawn everything asked of it so far (a pixel read from the screen is
+// answered only after that), so that a window shown for a batch does not weigh on the batch itself.
+inline void SettleScreen() {
+  HDC screen = GetDC(nullptr);
+  GetPixel(screen, 0, 0);
+  ReleaseDC(nullptr, screen);
+}
+
 template <typename F>
 double SecondsPerCall(int iterations, F&& f) {
   const double start = Seconds();
@@ -29,32 +37,49 @@ double SecondsPerCall(int iterations, F&& f) {
 }
 
 struct Comparison {
-  std::vector<double> ratios;       // subject / bare, one per run
-  std::vector<double> bareSeconds;  // per call, one per run
+  std::vector<double> ratios;          // subject / bare, one per run
+  std::vector<double> bareSeconds;     // per call, one per run
+  std::vector<double> subjectSeconds;  // per call, one per run
 };
 
 // The ratio subject / bare of each run; the two take turns going first, so that a drift of the machine
-// (another process, the X server catching up) weighs on both alike.
-template <typename Subject, typename Bare>
-Comparison AlternatingRatios(int runs, int iterations, Subject&& subject, Bare&& bare) {
-  SecondsPerCall(iterations, subject);  // warm up: caches, first-use allocations
-  SecondsPerCall(iterations, bare);
+// (another process, the X server catching up) weighs on both alike. prepare(true) runs before each batch
+// of the subject and prepare(false) before each of the bare side, outside the time (to bring that side's
+// own window to the top, for example).
+template <typename Subject, typename Bare, typename Prepare>
+Comparison AlternatingRatios(int runs, int iterations, Subject&& subject, Bare&& bare, Prepare&& prepare) {
+  const auto timeSubject = [&] {
+    prepare(true);
+    return SecondsPerCall(iterations, subject);
+  };
+  const auto timeBare = [&] {
+    prepare(false);
+    return SecondsPerCall(iterations, bare);
+  };
+  timeSubject();  // warm up: caches, first-use allocations
+  timeBare();
   Comparison result;
   for (int run = 0; run < runs; ++run) {
     double s = 0, b = 0;
     if (run % 2 == 0) {
-      s = SecondsPerCall(iterations, subject);
-      b = SecondsPerCall(iterations, bare);
+      s = timeSubject();
+      b = timeBare();
     } else {
-      b = SecondsPerCall(iterations, bare);
-      s = SecondsPerCall(iterations, subject);
+      b = timeBare();
+      s = timeSubject();
     }
     if (b > 0) {
       result.ratios.push_back(s / b);
       result.bareSeconds.push_back(b);
+      result.subjectSeconds.push_back(s);
     }
   }
   return result;
+}
+
+template <typename Subject, typename Bare>
+Comparison AlternatingRatios(int runs, int iterations, Subject&& subject, Bare&& bare) {
+  return AlternatingRatios(runs, iterations, subject, bare, [](bool) {});
 }
 
 inline double Median(std::vector<double> values) {
@@ -75,9 +100,10 @@ inline void PrintRow(const char* name, const std::vector<double>& ratios) {
   std::fflush(stdout);
 }
 
-// The row, after a comment line with the bare call's median time.
+// The row, after a comment line with both sides' median times.
 inline void PrintRow(const char* name, const Comparison& comparison) {
-  std::printf("# %s: the bare call takes %.2f us (median)\n", name, Median(comparison.bareSeconds) * 1e6);
+  std::printf("# %s: %.1f us against the bare side's %.1f us (medians)\n", name,
+              Median(comparison.subjectSeconds) * 1e6, Median(comparison.bareSeconds) * 1e6);
   PrintRow(name, comparison.ratios);
 }
 

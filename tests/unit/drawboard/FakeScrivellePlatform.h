@@ -40,7 +40,7 @@ class FakeScrivellePlatform : public ScrivellePlatform, public FakeTrayToolPlatf
   uint32_t IconHandle(ScrivelleIcon icon) override { return icon == ScrivelleIcon::Idle ? 11 : 22; }
   uint32_t GetSysColor(int index) override { return sysColors[index]; }
   void PlaceSurface() override { log.push_back("surface place"); }
-  void CaptureSurfaceImage() override { log.push_back("surface capture"); }
+  void CopyScreenToSurface() override { log.push_back("surface copy screen"); }
   void ShowSurface() override { log.push_back("surface show"); }
   std::function<void()> onLetMenuGo;  // what other events run while the menu goes
   void LetMenuGo() override {

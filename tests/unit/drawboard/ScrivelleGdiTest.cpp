@@ -30,9 +30,9 @@ class GdiScrivellePlatform : public testing::FakeScrivellePlatform {
     logFigures = false;
   }
 
-  void CaptureSurfaceImage() override {
-    FakeScrivellePlatform::CaptureSurfaceImage();
-    m_image.CaptureScreen(surface, screenPixels);
+  void CopyScreenToSurface() override {
+    FakeScrivellePlatform::CopyScreenToSurface();
+    m_image.CopyScreen(surface, screenPixels);
   }
   void ShowSurface() override {
     FakeScrivellePlatform::ShowSurface();
@@ -114,23 +114,23 @@ void DrawingSession(RecordingGdi& gdi) {
   Scrivelle& s = rig.scrivelle;
   s.Form_Load();
   s.TrayIconClick();
-  DrawingSurface& surface = s.Surface();
-  surface.Form_MouseDown(kLeftButton, 0, 100, 100);
-  surface.Form_MouseMove(kLeftButton, 0, 110, 105);
-  surface.Form_MouseUp(kLeftButton, 0, 110, 105);
-  surface.Form_MouseDown(kLeftButton, kShiftMask, 100, 100);
-  surface.Form_MouseMove(kLeftButton, kShiftMask, 200, 100);
-  surface.Form_MouseUp(kLeftButton, kShiftMask, 200, 100);
-  surface.Form_MouseDown(kRightButton, 0, 300, 300);
-  surface.Form_MouseMove(kRightButton, 0, 340, 330);
-  surface.Form_MouseUp(kRightButton, 0, 340, 330);
+  FigureMachine& figures = s.Figures();
+  figures.Form_MouseDown(kLeftButton, 0, 100, 100);
+  figures.Form_MouseMove(kLeftButton, 0, 110, 105);
+  figures.Form_MouseUp(kLeftButton, 0, 110, 105);
+  figures.Form_MouseDown(kLeftButton, kShiftMask, 100, 100);
+  figures.Form_MouseMove(kLeftButton, kShiftMask, 200, 100);
+  figures.Form_MouseUp(kLeftButton, kShiftMask, 200, 100);
+  figures.Form_MouseDown(kRightButton, 0, 300, 300);
+  figures.Form_MouseMove(kRightButton, 0, 340, 330);
+  figures.Form_MouseUp(kRightButton, 0, 340, 330);
   s.mnuRightMouse_Click(2);
-  surface.Form_MouseDown(kRightButton, 0, 500, 500);
-  surface.Form_MouseMove(kRightButton, 0, 530, 540);
-  surface.Form_MouseUp(kRightButton, 0, 530, 540);
+  figures.Form_MouseDown(kRightButton, 0, 500, 500);
+  figures.Form_MouseMove(kRightButton, 0, 530, 540);
+  figures.Form_MouseUp(kRightButton, 0, 530, 540);
   s.TrayIconClick();
   s.TrayIconClick();
-  surface.Form_KeyDown(kKeyEscape, 0);
+  figures.Form_KeyDown(kKeyEscape, 0);
   s.Close();
 }
 
@@ -140,7 +140,7 @@ TEST(ScrivelleFreeze, TheTakeCopiesTheScreenIntoTheSurfacesImageWhichEveryFigure
   rig.scrivelle.Form_Load();
   gdi.log.clear();
   rig.scrivelle.TrayIconClick();
-  rig.scrivelle.Surface().Form_MouseDown(kRightButton, 0, 300, 300);
+  rig.scrivelle.Figures().Form_MouseDown(kRightButton, 0, 300, 300);
   const Log log = RecordingGdi::Renumbered(gdi.log);
   EXPECT_EQ(
       Log(log.begin(), log.begin() + 10),

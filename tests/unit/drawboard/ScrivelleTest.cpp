@@ -196,17 +196,17 @@ TEST(ScrivelleTray, MainActionSwitchesBetweenIdleAndDrawing) {
   Rig rig;
   rig.Load();
   rig.scrivelle.TrayIconClick();
-  EXPECT_EQ(rig.Take(),
-            (Log{"surface place", "surface capture", "surface show", "notify 1 flags 6 icon 22 Scrivelle - Drawing"}));
+  EXPECT_EQ(rig.Take(), (Log{"surface place", "surface copy screen", "surface show",
+                             "notify 1 flags 6 icon 22 Scrivelle - Drawing"}));
   EXPECT_TRUE(rig.scrivelle.Pen().IsDrawing);
   rig.ExpectInvariants("drawing");
   // A rubber band up when drawing ends: cleared, and the next start draws in copy mode.
-  rig.scrivelle.Surface().Form_MouseDown(kRightButton, 0, 5, 5);
+  rig.scrivelle.Figures().Form_MouseDown(kRightButton, 0, 5, 5);
   rig.Take();
   rig.scrivelle.mnuDraw_Click();
   EXPECT_EQ(rig.Take(), (Log{"notify 1 flags 6 icon 11 Scrivelle - Idle", "hide surface"}));
-  EXPECT_FALSE(rig.scrivelle.Surface().RectMode);
-  EXPECT_EQ(rig.scrivelle.Surface().Mode(), PenMode::Copy);
+  EXPECT_FALSE(rig.scrivelle.Figures().RectMode);
+  EXPECT_EQ(rig.scrivelle.Figures().Mode(), PenMode::Copy);
   rig.ExpectInvariants("idle");
 }
 
@@ -217,7 +217,7 @@ TEST(ScrivelleTray, StartDrawingFromTheMenuLetsTheMenuGoBeforeTheCapture) {
   int32_t result = 0;
   rig.scrivelle.Msghook1_Message(0x601, 0, kWmRButtonUp, result);
   EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopup default mnuDraw", "let the menu go", "surface place",
-                             "surface capture", "surface show", "notify 1 flags 6 icon 22 Scrivelle - Drawing"}));
+                             "surface copy screen", "surface show", "notify 1 flags 6 icon 22 Scrivelle - Drawing"}));
   rig.scrivelle.Msghook1_Message(0x601, 0, kWmRButtonUp, result);  // Erase Screen: nothing to wait for
   EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopup default mnuDraw",
                              "notify 1 flags 6 icon 11 Scrivelle - Idle", "hide surface"}));
@@ -243,7 +243,7 @@ TEST(ScrivelleTray, RightClickOpensThePopupWithStartDrawingAsDefault) {
 TEST(ScrivelleTray, InvariantsHoldAfterEveryMenuAndKeyEvent) {
   Rig rig;
   rig.Load();
-  DrawingSurface& s = rig.scrivelle.Surface();
+  FigureMachine& s = rig.scrivelle.Figures();
   rig.ExpectInvariants("load");
   struct Step {
     const char* what;

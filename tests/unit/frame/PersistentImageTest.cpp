@@ -97,29 +97,29 @@ TEST(PersistentImage, ATakeCopiesTheWholeScreenMakingTheImageOnlyWhenItIsTooSmal
   const GdiWindow frozen = gdi.Window("frozen");
   gdi.clientSizes["frozen"] = {1280, 800};
   PersistentImage image;
-  EXPECT_TRUE(image.CaptureScreen(frozen, {1280, 800}));
+  EXPECT_TRUE(image.CopyScreen(frozen, {1280, 800}));
   EXPECT_EQ(gdi.log, (Log{"GetDC screen -> dc2", "CreateCompatibleDC dc2 -> dc3",
                           "CreateCompatibleBitmap dc2 1280x800 -> bmp4", "SelectObject dc3 bmp4 -> stock bitmap",
                           "BitBlt dc3 (0,0,1280,800) <- dc2 (0,0) SRCCOPY", "ReleaseDC screen dc2"}));
   EXPECT_TRUE(image.Persistent());
   gdi.log.clear();
-  EXPECT_TRUE(image.CaptureScreen(frozen, {1280, 800}));
+  EXPECT_TRUE(image.CopyScreen(frozen, {1280, 800}));
   EXPECT_EQ(gdi.log,
             (Log{"GetDC screen -> dc5", "BitBlt dc3 (0,0,1280,800) <- dc5 (0,0) SRCCOPY", "ReleaseDC screen dc5"}));
   gdi.log.clear();
-  EXPECT_TRUE(image.CaptureScreen(frozen, {1600, 900}));  // a larger screen since: a new image, the old one gone
+  EXPECT_TRUE(image.CopyScreen(frozen, {1600, 900}));  // a larger screen since: a new image, the old one gone
   EXPECT_EQ(gdi.log[2], "CreateCompatibleBitmap dc6 1600x900 -> bmp8");
   EXPECT_EQ(gdi.Held(), (Log{"dc7", "bmp8"}));
 
   gdi.log.clear();
   gdi.failGetDc = {"screen"};
-  EXPECT_FALSE(image.CaptureScreen(frozen, {1600, 900}));
-  EXPECT_FALSE(image.CaptureScreen(nullptr, {1600, 900}));
+  EXPECT_FALSE(image.CopyScreen(frozen, {1600, 900}));
+  EXPECT_FALSE(image.CopyScreen(nullptr, {1600, 900}));
   EXPECT_EQ(gdi.log, (Log{"GetDC screen -> 0"})) << "no window: no screen DC is even taken";
   EXPECT_TRUE(gdi.problems.empty()) << gdi.problems.front();
 }
 
-TEST(PersistentImage, EveryPathOfMakingFillingCapturingAndPaintingFromItIsBalanced) {
+TEST(PersistentImage, EveryPathOfMakingFillingCopyingAndPaintingFromItIsBalanced) {
   testing::ExpectBalancedOnEveryPath([](RecordingGdi& gdi) {
     const GdiWindow form = gdi.Window("form");
     gdi.clientSizes["form"] = {30, 20};
@@ -132,12 +132,12 @@ TEST(PersistentImage, EveryPathOfMakingFillingCapturingAndPaintingFromItIsBalanc
     image.Resized(form);
     if (const GdiDc dc = image.Dc(form)) gdi.PatBlt(dc, {0, 0, 5, 5}, kRopBlackness);
     image.SetBackColor(form, kWhite);
-    image.CaptureScreen(form, {1280, 800});
+    image.CopyScreen(form, {1280, 800});
     image.PaintWindow(form, nullptr);
     image.Clear(form);
     image.SetPersistent(form, false);
     image.PaintWindow(form, nullptr);
-    image.CaptureScreen(form, {1280, 800});
+    image.CopyScreen(form, {1280, 800});
   });
 }
 

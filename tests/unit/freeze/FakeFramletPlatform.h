@@ -50,21 +50,19 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
     // The sizing frame on each side, at 15 twips per pixel.
     return {zoomBox.width / 15 - 2 * frame, zoomBox.height / 15 - 2 * frame};
   }
-  int32_t SizingFrame() override { return frame; }
+  int32_t SizingFrameWidth() override { return frame; }
   void SetBadgeVisible(bool v) override { log.push_back(v ? "badge box shown" : "badge box hidden"); }
-  void CopyView(const RectPx& d, const PointPx& s) override {
-    log.push_back("blt " + Box(d) + " from " + At(s.x, s.y));
+  void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) override {
+    log.push_back("pass");
+    Canvas canvas{*this};
+    draw(canvas);
+    log.push_back("pass end");
   }
-  bool StretchView(const RectPx& d, const RectPx& s) override {
-    log.push_back("stretch " + Box(d) + " from " + Box(s));
-    return stretchResult ? stretchResult(d, s) : true;
-  }
-  void DrawBadge(const PointPx& cell) override { log.push_back("badge " + At(cell.x, cell.y)); }
   void StopTipTimer() override { log.push_back("timer off"); }
   void StartTipTimer(uint32_t ms) override { log.push_back("timer " + std::to_string(ms)); }
 
   void PlaceFrozenWindow() override { log.push_back("frozen place"); }
-  void CaptureFrozenImage() override { log.push_back("frozen capture"); }
+  void CopyScreenToFrozenWindow() override { log.push_back("frozen copy screen"); }
   void ShowFrozenWindow() override { log.push_back("frozen show"); }
   void HideFrozenWindow() override { log.push_back("frozen hide"); }
   void SetFrozenCursor(bool hourglass) override {
@@ -72,6 +70,20 @@ class FakeFramletPlatform : public FramletPlatform, public FakeTrayToolPlatform 
   }
 
  private:
+  // The pass's drawing, in the same log.
+  struct Canvas : ZoomViewCanvas {
+    explicit Canvas(FakeFramletPlatform& p) : platform(p) {}
+    void CopyView(const RectPx& d, const PointPx& s) override {
+      platform.log.push_back("blt " + Box(d) + " from " + At(s.x, s.y));
+    }
+    bool StretchView(const RectPx& d, const RectPx& s) override {
+      platform.log.push_back("stretch " + Box(d) + " from " + Box(s));
+      return platform.stretchResult ? platform.stretchResult(d, s) : true;
+    }
+    void DrawBadge(const PointPx& cell) override { platform.log.push_back("badge " + At(cell.x, cell.y)); }
+    FakeFramletPlatform& platform;
+  };
+
   int32_t Limit(int32_t side) const { return side < minSide ? minSide : side > maxSide ? maxSide : side; }
 };
 

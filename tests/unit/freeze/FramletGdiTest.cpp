@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,26 +52,18 @@ class GdiFramletPlatform : public testing::FakeFramletPlatform {
     m_zoomImage.PaintWindow(zoom, [&](GdiDc) { core.Form_Paint(); });
   }
 
-  void CaptureFrozenImage() override {
-    FakeFramletPlatform::CaptureFrozenImage();
-    m_frozenImage.CaptureScreen(frozen, screenPixels);
+  void CopyScreenToFrozenWindow() override {
+    FakeFramletPlatform::CopyScreenToFrozenWindow();
+    m_frozenImage.CopyScreen(frozen, screenPixels);
   }
   void ShowFrozenWindow() override {
     FakeFramletPlatform::ShowFrozenWindow();
     m_frozenImage.PaintWindow(frozen, nullptr);
   }
-  void CopyView(const RectPx& d, const PointPx& s) override {
-    FakeFramletPlatform::CopyView(d, s);
-    CopyFrozenView(zoom, m_frozenImage.Dc(frozen), d, s);
-  }
-  bool StretchView(const RectPx& d, const RectPx& s) override {
-    FakeFramletPlatform::StretchView(d, s);
-    return StretchFrozenView(zoom, m_frozenImage.Dc(frozen), d, s);
-  }
-  void DrawBadge(const PointPx& cell) override {
-    FakeFramletPlatform::DrawBadge(cell);
-    CopyBadge(m_badgeImage.Dc(badge), m_sheetImage.Dc(sheet), cell);
-    m_badgeImage.PaintWindow(badge, nullptr);
+  // One pass over the zoom window's DC: the view from the frozen image, the badge cell from the sheet.
+  void DrawZoomWindow(const std::function<void(ZoomViewCanvas&)>& draw) override {
+    FrozenViewPass pass(zoom, m_frozenImage.Dc(frozen), m_badgeImage.Dc(badge), m_sheetImage.Dc(sheet));
+    draw(pass);
   }
 
   const GdiWindow zoom, frozen, sheet, badge;

@@ -141,7 +141,7 @@ TEST(FramletTray, TakeCancelTakePickRemoveWithIconsTipsAndCaptions) {
   Rig rig;
   rig.Load();
   rig.framlet.TrayIconClick();
-  EXPECT_EQ(rig.Take(), (Log{"frozen place", "frozen capture", "frozen show",
+  EXPECT_EQ(rig.Take(), (Log{"frozen place", "frozen copy screen", "frozen show",
                              "notify 1 flags 6 icon 101 Click to Cancel Framlet"}));
   EXPECT_EQ(rig.framlet.FramletCaption(), "Cancel Framlet");
   rig.framlet.TrayIconClick();
@@ -199,9 +199,10 @@ TEST(FramletPick, SizesUnderBusyPlaysTheShutterDrawsAtThePointThenHoldingAndTheC
                             "topmost",
                             "badge box shown",
                             // 88 x 88 client; zoom 3 takes 1440 / 3 twips in from the corner
+                            "pass",
                             "stretch (0,0,88,88) from (628,388,29,29)",
-                            "timer off",
                             "badge (0,32)",
+                            "pass end",
                             "timer 2880",
                             "notify 1 flags 6 icon 102 Click to Remove Framlet",
                             "frozen hide",
@@ -283,7 +284,8 @@ TEST(FramletKeys, ArrowsPanByOnePixelOrThreeWithShiftAndMoveTheWindowWithoutBadg
   rig.Pick(9600, 6000);
   rig.Take();
   rig.framlet.Form_KeyDown(39, 0);
-  EXPECT_EQ(rig.Take(), (Log{"move to (8895,5280)", "badge box shown", "blt (0,0,88,88) from (597,356)", "timer off"}));
+  EXPECT_EQ(rig.Take(), (Log{"move to (8895,5280)", "badge box shown", "pass", "blt (0,0,88,88) from (597,356)",
+                             "timer off", "pass end"}));
   rig.framlet.Form_KeyDown(40, 1);  // Shift: three pixels, the vertical step in TPX too
   EXPECT_EQ(rig.framlet.ViewCenterY(), 6045);
   rig.framlet.Form_KeyDown(37, 2);  // Ctrl is ignored: one pixel
@@ -315,8 +317,9 @@ TEST(FramletKeys, KeypadZoomRedrawsInPlaceWithTheBadgeAndStopsAtOneAndSix) {
   rig.Pick(9600, 6000);
   rig.Take();
   rig.framlet.Form_KeyDown(107, 0);
-  EXPECT_EQ(rig.Take(), (Log{"badge box shown", "stretch (0,0,88,88) from (634,394,14,14)", "timer off",
-                             "badge (19,80)", "timer 2880"}));
+  // The view and the badge in one pass, then the timer started again (no stop first: it replaces it).
+  EXPECT_EQ(rig.Take(), (Log{"badge box shown", "pass", "stretch (0,0,88,88) from (634,394,14,14)", "badge (19,80)",
+                             "pass end", "timer 2880"}));
   rig.framlet.Form_KeyDown(107, 0);  // at 6: set back, nothing drawn, no badge
   EXPECT_EQ(rig.Take(), Log{});
   EXPECT_EQ(rig.framlet.Flags().Get(kZoom), 6);
@@ -345,7 +348,8 @@ TEST(FramletBadge, TheTimerRedrawsOnlyAndStopsAndWithoutTipsNoBadgeNoTimer) {
   rig.Pick(9600, 6000);
   rig.Take();
   rig.framlet.Timer1_Timer();
-  EXPECT_EQ(rig.Take(), (Log{"badge box shown", "stretch (0,0,88,88) from (628,388,29,29)", "timer off", "timer off"}));
+  EXPECT_EQ(rig.Take(), (Log{"badge box shown", "pass", "stretch (0,0,88,88) from (628,388,29,29)", "timer off",
+                             "pass end", "timer off"}));
   EXPECT_EQ(rig.framlet.Flags().Reason(), RedrawReason::RedrawOnly);
 
   Rig quiet;
@@ -376,8 +380,8 @@ TEST(FramletPaint, EveryPaintIsAShowAtPointRedrawWithTheBadgeAgain) {
   rig.framlet.Timer1_Timer();
   rig.Take();
   rig.framlet.Form_Paint();
-  EXPECT_EQ(rig.Take(), (Log{"move (8880,5280,1440,1440)", "show zoom", "topmost", "badge box shown",
-                             "stretch (0,0,88,88) from (628,388,29,29)", "timer off", "badge (0,32)", "timer 2880"}));
+  EXPECT_EQ(rig.Take(), (Log{"move (8880,5280,1440,1440)", "show zoom", "topmost", "badge box shown", "pass",
+                             "stretch (0,0,88,88) from (628,388,29,29)", "badge (0,32)", "pass end", "timer 2880"}));
 }
 
 TEST(FramletResize, CenteringKeepsThePointAndMovesTheWindowBackAroundIt) {
@@ -389,8 +393,8 @@ TEST(FramletResize, CenteringKeepsThePointAndMovesTheWindowBackAroundIt) {
   // The user drags the left edge: the window now stands at 8280 and is 2040 wide.
   rig.platform.zoomBox = {8280, 5280, 2040, 1440};
   rig.framlet.Form_Resize();
-  EXPECT_EQ(rig.Take(), (Log{"move (8580,5280,2040,1440)", "show zoom", "topmost", "badge box shown",
-                             "stretch (0,0,128,88) from (621,388,42,29)", "timer off"}));
+  EXPECT_EQ(rig.Take(), (Log{"move (8580,5280,2040,1440)", "show zoom", "topmost", "badge box shown", "pass",
+                             "stretch (0,0,128,88) from (621,388,42,29)", "timer off", "pass end"}));
   EXPECT_EQ(rig.framlet.ViewCenterX(), 9600);
   EXPECT_EQ(rig.framlet.Flags().Reason(), RedrawReason::Resized);
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "FakeLauncherPlatform.h"
+#include "FakeWakelyPlatform.h"
 #include "launcher/core/InstalledTools.h"
 #include "launcher/core/Launcher.h"
 #include "launcher/core/SetupDialog.h"
@@ -78,7 +78,7 @@ TEST(InstalledTools, ACopiedFolderOffersItsToolsAndOkWritesTheirKeys) {
   EXPECT_EQ(folder.settings.Writes(), (std::vector<Write>{{"Glimmet", "Wakely", "1"}, {"Framlet", "Wakely", "0"}}));
 
   // The next launch run starts what was chosen.
-  testing::FakeLauncherPlatform launcher;
+  testing::FakeWakelyPlatform launcher;
   launcher.folder = "C:\\Program Files\\Orvanta";
   launcher.files = folder.files;
   Main(launcher, folder.settings);
@@ -90,7 +90,7 @@ TEST(InstalledTools, ACopiedFolderOffersItsToolsAndOkWritesTheirKeys) {
 
 TEST(InstalledTools, ACopiedFolderWithNothingChosenStartsNothing) {
   CopiedFolder folder;
-  testing::FakeLauncherPlatform launcher;
+  testing::FakeWakelyPlatform launcher;
   launcher.folder = "C:\\Program Files\\Orvanta";
   launcher.files = folder.files;
   Main(launcher, folder.settings);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "FakeLauncherPlatform.h"
+#include "FakeWakelyPlatform.h"
 #include "launcher/core/Launcher.h"
 #include "support/MemorySettings.h"
 
 namespace orv {
 namespace {
 
-using testing::FakeLauncherPlatform;
+using testing::FakeWakelyPlatform;
 using Log = std::vector<std::string>;
 
 MemorySettings Flags(const char* scrivelle, const char* glimmet, const char* tonalo, const char* framlet) {
@@ -20,7 +20,7 @@ MemorySettings Flags(const char* scrivelle, const char* glimmet, const char* ton
 
 TEST(LauncherMain, NothingChosenEndsAtOnceWithoutShowingAWindow) {
   for (auto settings : {Flags(nullptr, nullptr, nullptr, nullptr), Flags("0", "0", "", "no")}) {
-    FakeLauncherPlatform platform;
+    FakeWakelyPlatform platform;
     const size_t writesBefore = settings.Writes().size();
     Main(platform, settings);
     EXPECT_EQ(platform.log, (Log{"load splash", "end"}));
@@ -30,7 +30,7 @@ TEST(LauncherMain, NothingChosenEndsAtOnceWithoutShowingAWindow) {
 
 TEST(LauncherMain, StartsEveryChosenToolInOrderUnderTheSplash) {
   auto settings = Flags("1", "1", "1", "1");
-  FakeLauncherPlatform platform;
+  FakeWakelyPlatform platform;
   platform.lineHeight = 195;
   Main(platform, settings);
   Log expected = {"load splash", "show splash", "events"};
@@ -49,7 +49,7 @@ TEST(LauncherMain, StartsEveryChosenToolInOrderUnderTheSplash) {
 
 TEST(LauncherMain, OnlyChosenToolsGetALineWithoutGaps) {
   auto settings = Flags("0", "1", nullptr, "2");  // "2" is not 0: started
-  FakeLauncherPlatform platform;
+  FakeWakelyPlatform platform;
   platform.folder = "C:\\Program Files\\Orv Tools";
   Main(platform, settings);
   EXPECT_EQ(platform.log, (Log{
@@ -71,7 +71,7 @@ TEST(LauncherMain, OnlyChosenToolsGetALineWithoutGaps) {
 
 TEST(LauncherMain, AFailingStartIsSkippedSilently) {
   auto settings = Flags("1", "1", nullptr, nullptr);
-  FakeLauncherPlatform platform;
+  FakeWakelyPlatform platform;
   platform.failingStarts.insert("\"C:\\Orvanta\\Scrivelle.exe\" /NoMsg");
   Main(platform, settings);
   EXPECT_EQ(platform.log, (Log{
@@ -94,7 +94,7 @@ TEST(LauncherMain, AFailingStartIsSkippedSilently) {
 TEST(LauncherMain, SetupWordOpensTheDialogAndLeavesTheSplashHidden) {
   for (const char* args : {"setup", "/SETUP", "mysetup"}) {
     auto settings = Flags("1", "1", "1", "1");  // flags are read but not used
-    FakeLauncherPlatform platform;
+    FakeWakelyPlatform platform;
     platform.args = args;
     Main(platform, settings);
     EXPECT_EQ(platform.log, (Log{"load splash", "open setup"})) << args;
@@ -105,7 +105,7 @@ TEST(LauncherMain, SetupWordOpensTheDialogAndLeavesTheSplashHidden) {
 TEST(LauncherMain, SetupWordWithSomethingAfterItIsLaunchMode) {
   for (const char* args : {"setup ", "setup now", "set"}) {
     auto settings = Flags(nullptr, nullptr, nullptr, nullptr);
-    FakeLauncherPlatform platform;
+    FakeWakelyPlatform platform;
     platform.args = args;
     Main(platform, settings);
     EXPECT_EQ(platform.log, (Log{"load splash", "end"})) << args;

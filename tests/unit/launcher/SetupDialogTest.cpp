@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeLauncherPlatform.h"
+#include "FakeWakelyPlatform.h"
 #include "launcher/core/SetupDialog.h"
 #include "support/FakeHelpPlatform.h"
 #include "support/MemorySettings.h"

@@ -6,9 +6,9 @@
 
 namespace orv {
 
-class LauncherPlatform {
+class WakelyPlatform {
  public:
-  virtual ~LauncherPlatform() = default;
+  virtual ~WakelyPlatform() = default;
   // The text after the program name.
   virtual std::string CommandLineArgs() = 0;
   // The folder that holds the running program, as the system gives it (a drive

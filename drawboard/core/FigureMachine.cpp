@@ -1,5 +1,5 @@
 // Figures on the surface: each event changes the flags and asks the canvas for the figures it draws.
-#include "drawboard/core/DrawingSurface.h"
+#include "drawboard/core/FigureMachine.h"
 
 #include <cmath>
 
@@ -14,22 +14,22 @@ double Radius(PointPx centre, PointPx through) {
 }  // namespace
 
 // Rubber figures are always XOR, so that drawing one twice leaves the picture as it was.
-void DrawingSurface::RubberLine() {
+void FigureMachine::RubberLine() {
   m_canvas.DrawLine(AnchorPoint, RubberPoint, kRubberColor, PenMode::Xor);
   m_current = RubberPoint;
 }
 
-void DrawingSurface::RubberBox() {
+void FigureMachine::RubberBox() {
   m_canvas.DrawBox(AnchorPoint, RubberPoint, kRubberColor, PenMode::Xor);
   m_current = RubberPoint;
 }
 
-void DrawingSurface::RubberCircle(PointPx through) {
+void FigureMachine::RubberCircle(PointPx through) {
   m_canvas.DrawCircle(AnchorPoint, Radius(AnchorPoint, through), kRubberColor, PenMode::Xor);
   m_current = AnchorPoint;
 }
 
-void DrawingSurface::StartLine(PointPx at) {
+void FigureMachine::StartLine(PointPx at) {
   LineMode = true;
   m_mode = PenMode::Xor;
   AnchorPoint = at;
@@ -37,7 +37,7 @@ void DrawingSurface::StartLine(PointPx at) {
   RubberLine();
 }
 
-void DrawingSurface::Form_MouseDown(int button, int shift, int x, int y) {
+void FigureMachine::Form_MouseDown(int button, int shift, int x, int y) {
   // The middle button is ignored: its release could never finish a figure it began.
   if (button != kLeftButton && button != kRightButton) return;
   // One figure at a time: the figures share one anchor, so a second button's figure would erase the
@@ -62,7 +62,7 @@ void DrawingSurface::Form_MouseDown(int button, int shift, int x, int y) {
   }
 }
 
-void DrawingSurface::Form_MouseMove(int /*button*/, int shift, int x, int y) {
+void FigureMachine::Form_MouseMove(int /*button*/, int shift, int x, int y) {
   const PointPx at{x, y};
   if (PenDown && LineMode) {
     if (!(shift & kShiftMask)) return;
@@ -85,7 +85,7 @@ void DrawingSurface::Form_MouseMove(int /*button*/, int shift, int x, int y) {
   }
 }
 
-void DrawingSurface::Form_MouseUp(int button, int /*shift*/, int x, int y) {
+void FigureMachine::Form_MouseUp(int button, int /*shift*/, int x, int y) {
   if (button == kMiddleButton) return;
   const PointPx at{x, y};
   if (button == kRightButton) {
@@ -113,14 +113,14 @@ void DrawingSurface::Form_MouseUp(int button, int /*shift*/, int x, int y) {
   PenDown = false;
 }
 
-void DrawingSurface::SetWidthKey(int width) {
+void FigureMachine::SetWidthKey(int width) {
   // Not while a rubber band is up: it must be erased with the width it was drawn with.
   if (LineMode || CircleMode || RectMode) return;
   m_pen.SetWidth(width);
   m_canvas.SetPenWidth(width);
 }
 
-void DrawingSurface::Form_KeyDown(int keyCode, int /*shift*/) {
+void FigureMachine::Form_KeyDown(int keyCode, int /*shift*/) {
   if (keyCode >= '1' && keyCode <= '7') {
     SetWidthKey(keyCode - '0');
     return;
@@ -165,7 +165,7 @@ void DrawingSurface::Form_KeyDown(int keyCode, int /*shift*/) {
   }
 }
 
-void DrawingSurface::Form_KeyUp(int /*keyCode*/, int shift) {
+void FigureMachine::Form_KeyUp(int /*keyCode*/, int shift) {
   if (!(PenDown && LineMode) || shift != 0) return;
   RubberLine();
   LineMode = false;
@@ -173,7 +173,7 @@ void DrawingSurface::Form_KeyUp(int /*keyCode*/, int shift) {
   PenDown = false;
 }
 
-void DrawingSurface::ResetVars() {
+void FigureMachine::ResetVars() {
   PenDown = LineMode = CircleMode = RectMode = false;
   m_mode = PenMode::Copy;
 }

@@ -1,5 +1,5 @@
-// Surfaces: painting from the persistent image or the background, mouse capture and events.
-#include "frame/win/Surface.h"
+// Panes: painting from the persistent image or the background, mouse capture and events.
+#include "frame/win/Pane.h"
 
 #include <windowsx.h>
 
@@ -16,7 +16,21 @@ int CurrentShiftState() {
   return shift;
 }
 
-RECT Surface::OuterRect() const {
+namespace {
+
+// A mouse message carries Shift and Ctrl itself; only Alt costs a key-state read (each one a round trip
+// to the server under Wine, on every move of a drawing stroke).
+int MouseShiftState(WPARAM keys) {
+  int shift = 0;
+  if (keys & MK_SHIFT) shift |= kShiftMask;
+  if (keys & MK_CONTROL) shift |= kCtrlMask;
+  if (GetKeyState(VK_MENU) < 0) shift |= kAltMask;
+  return shift;
+}
+
+}  // namespace
+
+RECT Pane::OuterRect() const {
   RECT r{};
   GetWindowRect(Hwnd(), &r);
   const HWND parent = (GetWindowLongA(Hwnd(), GWL_STYLE) & WS_CHILD) ? GetParent(Hwnd()) : nullptr;
@@ -24,42 +38,42 @@ RECT Surface::OuterRect() const {
   return r;
 }
 
-int32_t Surface::LeftTwips() const { return PixelsToTwipsX(OuterRect().left); }
-int32_t Surface::TopTwips() const { return PixelsToTwipsY(OuterRect().top); }
-int32_t Surface::WidthTwips() const {
+int32_t Pane::LeftTwips() const { return PixelsToTwipsX(OuterRect().left); }
+int32_t Pane::TopTwips() const { return PixelsToTwipsY(OuterRect().top); }
+int32_t Pane::WidthTwips() const {
   const RECT r = OuterRect();
   return PixelsToTwipsX(r.right - r.left);
 }
-int32_t Surface::HeightTwips() const {
+int32_t Pane::HeightTwips() const {
   const RECT r = OuterRect();
   return PixelsToTwipsY(r.bottom - r.top);
 }
 
-void Surface::MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height) {
+void Pane::MoveTwips(int32_t left, int32_t top, int32_t width, int32_t height) {
   MovePixels(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
 }
 
-void Surface::MoveTwips(int32_t left, int32_t top) {
+void Pane::MoveTwips(int32_t left, int32_t top) {
   SetWindowPos(Hwnd(), nullptr, TwipsToPixelsX(left), TwipsToPixelsY(top), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Surface::MovePixels(int x, int y, int width, int height) {
+void Pane::MovePixels(int x, int y, int width, int height) {
   SetWindowPos(Hwnd(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int Surface::ClientWidth() const {
+int Pane::ClientWidth() const {
   RECT r{};
   GetClientRect(Hwnd(), &r);
   return r.right;
 }
-int Surface::ClientHeight() const {
+int Pane::ClientHeight() const {
   RECT r{};
   GetClientRect(Hwnd(), &r);
   return r.bottom;
 }
 
-void Surface::Show() {
+void Pane::Show() {
   if (GetWindowLongA(Hwnd(), GWL_STYLE) & WS_CHILD) {
     ShowWindow(Hwnd(), SW_SHOW);
     return;
@@ -68,46 +82,46 @@ void Surface::Show() {
   // asks for minimised), which would bring a tool's first view up as an icon.
   SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
 }
-void Surface::Hide() { ShowWindow(Hwnd(), SW_HIDE); }
-bool Surface::Visible() const { return Hwnd() && IsWindowVisible(Hwnd()); }
+void Pane::Hide() { ShowWindow(Hwnd(), SW_HIDE); }
+bool Pane::Visible() const { return Hwnd() && IsWindowVisible(Hwnd()); }
 
-void Surface::SetBackColor(uint32_t color) {
+void Pane::SetBackColor(uint32_t color) {
   m_image.SetBackColor(Hwnd(), color);
   if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
-void Surface::SetPicture(HBITMAP picture) {
+void Pane::SetPicture(HBITMAP picture) {
   m_image.SetPicture(Hwnd(), picture);
   if (Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
-void Surface::SetAutoRedraw(bool persistent) { m_image.SetPersistent(Hwnd(), persistent); }
+void Pane::SetAutoRedraw(bool persistent) { m_image.SetPersistent(Hwnd(), persistent); }
 
-HDC Surface::ImageDc() { return m_image.Dc(Hwnd()); }
+HDC Pane::ImageDc() { return m_image.Dc(Hwnd()); }
 
-void Surface::Cls() {
+void Pane::Cls() {
   const bool repaint = m_image.Persistent() ? m_image.Clear(Hwnd()) : true;
   if (repaint && Hwnd()) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
-bool Surface::CaptureScreen(SizePx screen) {
-  const bool copied = m_image.CaptureScreen(Hwnd(), screen);
+bool Pane::CopyScreen(SizePx screen) {
+  const bool copied = m_image.CopyScreen(Hwnd(), screen);
   // A hidden window is painted whole when it is shown: only a visible one needs telling.
   if (Visible()) InvalidateRect(Hwnd(), nullptr, FALSE);
   return copied;
 }
 
-void Surface::Refresh() {
+void Pane::Refresh() {
   if (!Hwnd()) return;
   InvalidateRect(Hwnd(), nullptr, FALSE);
   UpdateWindow(Hwnd());
 }
 
-void Surface::InvalidatePixels(const RECT& area) {
+void Pane::InvalidatePixels(const RECT& area) {
   if (Hwnd()) InvalidateRect(Hwnd(), &area, FALSE);
 }
 
-LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Pane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_ERASEBKGND:
@@ -141,7 +155,7 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (m_takesFocus) SetFocus(Hwnd());
       if (m_buttonsDown == 0) SetCapture(Hwnd());
       m_buttonsDown |= button;
-      MouseDown(button, CurrentShiftState(), x, y);
+      MouseDown(button, MouseShiftState(wParam), x, y);
       return 0;
     }
     case WM_LBUTTONUP:
@@ -151,7 +165,7 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const bool wasDown = (m_buttonsDown & button) != 0;
       m_buttonsDown &= ~button;
       if (m_buttonsDown == 0 && GetCapture() == Hwnd()) ReleaseCapture();
-      MouseUp(button, CurrentShiftState(), x, y);
+      MouseUp(button, MouseShiftState(wParam), x, y);
       if (wasDown && button == kLeftButton) Clicked();
       return 0;
     }
@@ -163,7 +177,7 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam & MK_LBUTTON) buttons |= kLeftButton;
       if (wParam & MK_RBUTTON) buttons |= kRightButton;
       if (wParam & MK_MBUTTON) buttons |= kMiddleButton;
-      MouseMove(buttons, CurrentShiftState(), x, y);
+      MouseMove(buttons, MouseShiftState(wParam), x, y);
       return 0;
     }
     case WM_KEYDOWN:
@@ -190,28 +204,28 @@ LRESULT Surface::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Window::HandleMessage(message, wParam, lParam);
 }
 
-void Surface::MouseDown(int button, int shift, int x, int y) {
+void Pane::MouseDown(int button, int shift, int x, int y) {
   if (onMouseDown) onMouseDown(button, shift, x, y);
 }
-void Surface::MouseMove(int button, int shift, int x, int y) {
+void Pane::MouseMove(int button, int shift, int x, int y) {
   if (onMouseMove) onMouseMove(button, shift, x, y);
 }
-void Surface::MouseUp(int button, int shift, int x, int y) {
+void Pane::MouseUp(int button, int shift, int x, int y) {
   if (onMouseUp) onMouseUp(button, shift, x, y);
 }
-void Surface::KeyDown(int keyCode, int shift) {
+void Pane::KeyDown(int keyCode, int shift) {
   if (onKeyDown) onKeyDown(keyCode, shift);
 }
-void Surface::KeyUp(int keyCode, int shift) {
+void Pane::KeyUp(int keyCode, int shift) {
   if (onKeyUp) onKeyUp(keyCode, shift);
 }
-void Surface::Resized() {
+void Pane::Resized() {
   if (onResize) onResize();
 }
-void Surface::Paint(HDC dc) {
+void Pane::Paint(HDC dc) {
   if (onPaint) onPaint(dc);
 }
-void Surface::Clicked() {
+void Pane::Clicked() {
   if (onClick) onClick();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FakeScrivellePlatform.h"
-#include "drawboard/core/DrawingSurface.h"
+#include "drawboard/core/FigureMachine.h"
 #include "drawboard/core/ScrivelleMenu.h"
 
 namespace orv {
@@ -14,14 +14,14 @@ using testing::Log;
 
 constexpr int kNone = 0, kShift = kShiftMask;
 
-struct SurfaceRig {
+struct FigureRig {
   FakeScrivellePlatform canvas;
   MenuModel menu;
   PenState pen{menu};
   int endings = 0;  // TrayIconClick calls
-  DrawingSurface s{canvas, pen, [this] { ++endings; }};
+  FigureMachine s{canvas, pen, [this] { ++endings; }};
 
-  SurfaceRig() {
+  FigureRig() {
     ScrivelleMenuHandlers none{[] {}, [](int) {}, [](int) {}, [] {}, [](int) {}};
     menu.Add(BuildScrivellePopup(none));
     pen.SetColor(9);
@@ -41,7 +41,7 @@ struct SurfaceRig {
 };
 
 TEST(FigureStates, FreehandDrawsSegmentsFromTheCurrentPositionAndLeavesNothingOnRelease) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kNone, 10, 20);
   EXPECT_EQ(rig.Flags(), "P--- copy");
   EXPECT_TRUE(rig.Take().empty()) << "the stroke begins with the first move";
@@ -55,14 +55,14 @@ TEST(FigureStates, FreehandDrawsSegmentsFromTheCurrentPositionAndLeavesNothingOn
 }
 
 TEST(FigureStates, AClickWithoutMovementLeavesNoMark) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kNone, 10, 20);
   rig.s.Form_MouseUp(kLeftButton, kNone, 10, 20);
   EXPECT_TRUE(rig.Take().empty());
 }
 
 TEST(FigureStates, StraightLineRubberBandsInXorAndEndsWithHeadThenLine) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kShift, 100, 100);
   EXPECT_EQ(rig.Flags(), "PL-- xor");
   rig.s.Form_MouseMove(kLeftButton, kShift, 150, 100);
@@ -82,7 +82,7 @@ TEST(FigureStates, StraightLineRubberBandsInXorAndEndsWithHeadThenLine) {
 }
 
 TEST(FigureStates, LineWithoutArrowHeadsAndAShiftClickHeadPointingDown) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.pen.ToggleArrowHeads();
   rig.s.Form_MouseDown(kLeftButton, kShift, 100, 100);
   rig.s.Form_MouseMove(kLeftButton, kShift, 200, 100);
@@ -97,7 +97,7 @@ TEST(FigureStates, LineWithoutArrowHeadsAndAShiftClickHeadPointingDown) {
 }
 
 TEST(FigureStates, ShiftDuringFreehandTurnsTheStrokeIntoALineAnchoredThere) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kNone, 10, 10);
   rig.s.Form_MouseMove(kLeftButton, kShift, 20, 10);
   EXPECT_EQ(rig.Take(), (Log{"line (10,10)-(20,10) 0000FF copy", "line (20,10)-(20,10) FFFFFF xor"}));
@@ -106,7 +106,7 @@ TEST(FigureStates, ShiftDuringFreehandTurnsTheStrokeIntoALineAnchoredThere) {
 }
 
 TEST(FigureStates, LineMovesWithoutShiftDoNothing) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kShift, 10, 10);
   rig.Take();
   rig.s.Form_MouseMove(kLeftButton, kNone, 50, 50);
@@ -115,7 +115,7 @@ TEST(FigureStates, LineMovesWithoutShiftDoNothing) {
 }
 
 TEST(FigureStates, ReleasingShiftCancelsTheLineAndTheStrokeStaysOver) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kShift, 10, 10);
   rig.s.Form_MouseMove(kLeftButton, kShift, 60, 10);
   rig.Take();
@@ -130,7 +130,7 @@ TEST(FigureStates, ReleasingShiftCancelsTheLineAndTheStrokeStaysOver) {
 }
 
 TEST(FigureStates, RectangleRubberBandsAndEndsAtTheReleasePoint) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kRightButton, kNone, 10, 10);
   EXPECT_EQ(rig.Flags(), "---R xor");
   rig.s.Form_MouseMove(kRightButton, kNone, 30, 40);
@@ -145,7 +145,7 @@ TEST(FigureStates, RectangleRubberBandsAndEndsAtTheReleasePoint) {
 }
 
 TEST(FigureStates, CircleDrawsTheNewRubberBeforeErasingTheOldAndEndsThroughTheRubberPoint) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.pen.SetSecondaryTool(SecondaryTool::Circle);
   rig.s.Form_MouseDown(kRightButton, kNone, 100, 100);
   EXPECT_EQ(rig.Flags(), "--C- xor");
@@ -175,7 +175,7 @@ TEST(FigureStates, EscapeRemovesTheRubberFigureOrEndsDrawing) {
        "P--- copy"},
   };
   for (const Case& c : cases) {
-    SurfaceRig rig;
+    FigureRig rig;
     rig.pen.SetSecondaryTool(c.tool);
     rig.s.Form_MouseDown(c.button, c.shift, 5, 5);
     rig.s.Form_MouseMove(c.button, c.shift, 25, 25);
@@ -185,13 +185,13 @@ TEST(FigureStates, EscapeRemovesTheRubberFigureOrEndsDrawing) {
     EXPECT_EQ(rig.Flags(), c.flagsAfter) << c.what;
     EXPECT_EQ(rig.endings, 0) << c.what;
   }
-  SurfaceRig idle;
+  FigureRig idle;
   idle.s.Form_KeyDown(kKeyEscape, kNone);
   EXPECT_EQ(idle.endings, 1) << "no figure up: drawing ends";
 }
 
 TEST(FigureStates, AfterEscapeOnALineTheHeldButtonGoesOnFreehandFromTheRubberPoint) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kShift, 5, 5);
   rig.s.Form_MouseMove(kLeftButton, kShift, 25, 25);
   rig.s.Form_KeyDown(kKeyEscape, kShift);
@@ -203,7 +203,7 @@ TEST(FigureStates, AfterEscapeOnALineTheHeldButtonGoesOnFreehandFromTheRubberPoi
 }
 
 TEST(FigureStates, ResetVarsEndsAnyFigureWithoutErasing) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kLeftButton, kShift, 5, 5);
   rig.Take();
   rig.s.ResetVars();
@@ -216,7 +216,7 @@ TEST(FigureStates, ResetVarsEndsAnyFigureWithoutErasing) {
 }
 
 TEST(FigureStates, MiddleButtonIsIgnored) {
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kMiddleButton, kNone, 5, 5);
   rig.s.Form_MouseMove(kMiddleButton, kNone, 25, 25);
   EXPECT_EQ(rig.Flags(), "---- copy");
@@ -230,7 +230,7 @@ TEST(FigureStates, MiddleButtonIsIgnored) {
 TEST(FigureStates, APressOfTheOtherButtonWhileAFigureIsUpIsIgnored) {
   // The figures share one anchor: a Shift line begun during a rubber rectangle would move it, and the
   // rectangle's rubber band would then be erased at the wrong place.
-  SurfaceRig rig;
+  FigureRig rig;
   rig.s.Form_MouseDown(kRightButton, kNone, 5, 5);
   rig.s.Form_MouseDown(kLeftButton, kShift, 50, 50);
   rig.s.Form_MouseUp(kLeftButton, kNone, 50, 50);
@@ -251,7 +251,7 @@ TEST(FigureStates, APressOfTheOtherButtonWhileAFigureIsUpIsIgnored) {
 TEST(FigureStates, TheThousandthFigureAsksForWhatTheFirstDid) {
   // Nothing drawn is kept: every stroke, line with its head and rubber rectangle costs the same
   // requests however many came before.
-  SurfaceRig rig;
+  FigureRig rig;
   auto figures = [&] {
     rig.s.Form_MouseDown(kLeftButton, kNone, 10, 10);
     for (int i = 1; i <= 5; ++i) rig.s.Form_MouseMove(kLeftButton, kNone, 10 + i, 10);
@@ -270,8 +270,8 @@ TEST(FigureStates, TheThousandthFigureAsksForWhatTheFirstDid) {
   EXPECT_EQ(rig.Flags(), "---- copy");
 }
 
-TEST(SurfaceKeys, EachKeyOfTheTable) {
-  SurfaceRig rig;
+TEST(FigureKeys, EachKeyOfTheTable) {
+  FigureRig rig;
   rig.s.Form_KeyDown(kKeyA, kNone);
   EXPECT_FALSE(rig.pen.ArrowHeads());
   rig.s.Form_KeyDown(kKeyA, kCtrlMask | kAltMask);  // whatever the modifiers
@@ -301,8 +301,8 @@ TEST(SurfaceKeys, EachKeyOfTheTable) {
   EXPECT_EQ(rig.endings, 2);
 }
 
-TEST(SurfaceKeys, DigitIsIgnoredWhileARubberBandIsUpButNotDuringFreehand) {
-  SurfaceRig rig;
+TEST(FigureKeys, DigitIsIgnoredWhileARubberBandIsUpButNotDuringFreehand) {
+  FigureRig rig;
   rig.s.Form_MouseDown(kRightButton, kNone, 5, 5);
   rig.s.Form_KeyDown('5', kNone);
   EXPECT_EQ(rig.pen.Width(), 4);
@@ -315,8 +315,8 @@ TEST(SurfaceKeys, DigitIsIgnoredWhileARubberBandIsUpButNotDuringFreehand) {
   EXPECT_EQ(rig.Take(), Log{"pen width 5"});
 }
 
-TEST(SurfaceKeys, EnterWhileARubberBandIsUpEndsDrawing) {
-  SurfaceRig rig;
+TEST(FigureKeys, EnterWhileARubberBandIsUpEndsDrawing) {
+  FigureRig rig;
   rig.s.Form_MouseDown(kRightButton, kNone, 5, 5);
   rig.s.Form_KeyDown(kKeyReturn, kNone);
   EXPECT_EQ(rig.endings, 1);

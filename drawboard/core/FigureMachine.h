@@ -11,10 +11,10 @@
 
 namespace orv {
 
-class DrawingSurface {
+class FigureMachine {
  public:
   // `trayIconClick` ends drawing (Enter, E, Escape with no figure up).
-  DrawingSurface(ScrivelleCanvas& canvas, PenState& pen, std::function<void()> trayIconClick)
+  FigureMachine(ScrivelleCanvas& canvas, PenState& pen, std::function<void()> trayIconClick)
       : m_canvas(canvas), m_pen(pen), m_trayIconClick(std::move(trayIconClick)) {}
 
   void Form_MouseDown(int button, int shift, int x, int y);

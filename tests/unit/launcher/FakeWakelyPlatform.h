@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "launcher/core/LauncherPlatform.h"
 #include "launcher/core/SetupDialog.h"
 #include "launcher/core/SetupPlatform.h"
+#include "launcher/core/WakelyPlatform.h"
 
 namespace orv::testing {
 
-class FakeLauncherPlatform : public LauncherPlatform {
+class FakeWakelyPlatform : public WakelyPlatform {
  public:
   std::string args;
   std::string folder = "C:\\Orvanta";

@@ -1,4 +1,4 @@
-// A drawing surface (form or picture box): twips geometry, colours, cursor, an optional
+// A pane (form, picture box or label): twips geometry, colours, cursor, an optional
 // persistent image, and mouse and key events.
 #pragma once
 #include <windows.h>
@@ -17,7 +17,7 @@ namespace orv {
 
 int CurrentShiftState();
 
-class Surface : public Window {
+class Pane : public Window {
  public:
   // Events of controls; forms override the virtuals instead.
   std::function<void(int button, int shift, int x, int y)> onMouseDown, onMouseMove, onMouseUp;
@@ -51,13 +51,13 @@ class Surface : public Window {
   void SetPicture(HBITMAP picture);
   void SetTakesFocus(bool takesFocus) { m_takesFocus = takesFocus; }
 
-  // A persistent image: drawing goes into ImageDc() and the surface repaints from it.
+  // A persistent image: drawing goes into ImageDc() and the pane repaints from it.
   void SetAutoRedraw(bool persistent);
   HDC ImageDc();
   void Cls();  // background colour and picture into the image
   // The whole screen as it is now, `screen` pixels, into the persistent image (taken with GetDC(0),
-  // BitBlt, ReleaseDC). The surface should be hidden, or it would be in its own picture.
-  bool CaptureScreen(SizePx screen);
+  // BitBlt, ReleaseDC). The pane should be hidden, or it would be in its own picture.
+  bool CopyScreen(SizePx screen);
   void Refresh();                           // repaint now
   void InvalidatePixels(const RECT& area);  // repaint only this part (pixels)
 
@@ -77,11 +77,11 @@ class Surface : public Window {
   HCURSOR m_cursor = nullptr;
   bool m_takesFocus = false;
   int m_buttonsDown = 0;
-  PersistentImage m_image;  // also the background of a surface without one
+  PersistentImage m_image;  // also the background of a pane without one
 };
 
-// A child surface, optionally with a sunken border.
-class PictureBox : public Surface {
+// A child pane, optionally with a sunken border.
+class PictureBox : public Pane {
  public:
   bool Create(HWND parent, int x, int y, int width, int height, bool border = false);
 };
