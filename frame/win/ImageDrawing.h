@@ -15,7 +15,6 @@ class ImageDrawing {
   explicit ImageDrawing(Pane& pane) : m_pane(pane) {}
 
   void SetDrawWidth(int width) { m_width = width < 1 ? 1 : width; }
-  int DrawWidth() const { return m_width; }
   void SetDrawMode(int rop2) { m_mode = rop2; }  // R2_COPYPEN, R2_XORPEN
 
   void Line(PointPx from, PointPx to, COLORREF color);

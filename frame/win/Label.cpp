@@ -25,19 +25,16 @@ void Label::SetText(const std::string& text) {
   Refresh();
 }
 
-static UINT FormatFlags(bool wordWrap, UINT align) {
-  return align | DT_NOPREFIX | (wordWrap ? DT_WORDBREAK : 0) | DT_EXPANDTABS;
-}
+static UINT FormatFlags(bool wordWrap) { return DT_LEFT | DT_NOPREFIX | (wordWrap ? DT_WORDBREAK : 0) | DT_EXPANDTABS; }
 
 void Label::FitToText() {
   if (!Hwnd()) return;
-  const SizePx size =
-      MeasureLabelText(Hwnd(), m_font, m_text, m_wordWrap ? ClientWidth() : 0, FormatFlags(m_wordWrap, m_align));
+  const SizePx size = MeasureLabelText(Hwnd(), m_font, m_text, m_wordWrap ? ClientWidth() : 0, FormatFlags(m_wordWrap));
   SetWindowPos(Hwnd(), nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Label::Paint(HDC dc) {
-  DrawLabelText(dc, m_font, m_text, {0, 0, ClientWidth(), ClientHeight()}, FormatFlags(m_wordWrap, m_align),
+  DrawLabelText(dc, m_font, m_text, {0, 0, ClientWidth(), ClientHeight()}, FormatFlags(m_wordWrap),
                 ResolveColor(ForeColor()));
 }
 

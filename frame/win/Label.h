@@ -29,7 +29,6 @@ class Label : public Pane {
   HFONT m_font = nullptr;
   bool m_wordWrap = false;
   bool m_autoSize = false;
-  UINT m_align = DT_LEFT;
 };
 
 }  // namespace orv
