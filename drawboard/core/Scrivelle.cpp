@@ -85,10 +85,8 @@ void Scrivelle::SetDrawCaption(const char* caption) { Menu().Find("mnuDraw")->ca
 
 void Scrivelle::MainAction() {
   if (!m_pen.IsDrawing) {
-    // The frozen picture first: the icon's change is a round trip to the shell and its repaint (about 5 ms
-    // under Wine, a fifth of the freeze), which would hold the picture back.
-    CaptureScreen();
     ChangeTray({m_platform.IconHandle(ScrivelleIcon::Drawing), kTipDrawing});
+    CaptureScreen();
     SetDrawCaption(kCaptionEraseScreen);
     m_pen.IsDrawing = true;
   } else {

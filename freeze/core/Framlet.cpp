@@ -75,10 +75,8 @@ std::optional<SizeLimits> Framlet::TrayWindowSizeLimits() { return ZoomSizeLimit
 void Framlet::MainAction() {
   const std::string caption = FramletCaption();
   if (caption == kCaptionTake) {
-    // The frozen picture first: the icon's change is a round trip to the shell and its repaint (about 5 ms
-    // under Wine, a fifth of the take), which would hold the picture back.
-    CaptureScreen();
     ChangeTray({m_platform.IconHandle(FramletIcon::Armed), kTipArmed});
+    CaptureScreen();
     SetCaption(kCaptionCancel);
   } else if (caption == kCaptionCancel) {
     ChangeTray({m_platform.IconHandle(FramletIcon::Idle), kTipIdle});

@@ -491,6 +491,11 @@ def raise_taskbar():
     probe("raisetaskbar")
 
 
+def lower_taskbar():
+    """The taskbar below every window, where Windows keeps it under a full-screen foreground window."""
+    probe("raisetaskbar", 0)
+
+
 def _slot_size():
     f = probe("metrics")[0]
     return int(f[5]) + 4

@@ -238,6 +238,12 @@ class Freezing(ScrivelleCase):
         self.assertEqual(icon.tip(), "Scrivelle - Idle")
         idle = icon.image().colours()
         surface = self.start_drawing(program)
+        # The icon changes before the capture, so the frozen picture shows the tray already drawing where the
+        # surface covers the taskbar (the rig's clicks keep it topmost; Windows drops it under the surface).
+        rig.lower_taskbar()
+        x, y = icon.point()
+        rig.wait_until(lambda: rig.window_at(x, y).hwnd == surface.hwnd, 5, "the surface over the tray")
+        self.assertNotEqual(icon.image().colours(), idle, "the frozen picture's tray icon")
         self.assertEqual(icon.tip(), "Scrivelle - Drawing")
         self.assertNotEqual(icon.image().colours(), idle)
         self.end_with_key(surface, "Return")

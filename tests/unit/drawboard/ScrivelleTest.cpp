@@ -196,8 +196,9 @@ TEST(ScrivelleTray, MainActionSwitchesBetweenIdleAndDrawing) {
   Rig rig;
   rig.Load();
   rig.scrivelle.TrayIconClick();
-  EXPECT_EQ(rig.Take(), (Log{"surface place", "surface copy screen", "surface show",
-                             "notify 1 flags 6 icon 22 Scrivelle - Drawing"}));
+  // The icon changes before the capture, so the frozen picture shows the tray already drawing.
+  EXPECT_EQ(rig.Take(), (Log{"notify 1 flags 6 icon 22 Scrivelle - Drawing", "surface place", "surface copy screen",
+                             "surface show"}));
   EXPECT_TRUE(rig.scrivelle.Pen().IsDrawing);
   rig.ExpectInvariants("drawing");
   // A rubber band up when drawing ends: cleared, and the next start draws in copy mode.
@@ -216,8 +217,9 @@ TEST(ScrivelleTray, StartDrawingFromTheMenuLetsTheMenuGoBeforeTheCapture) {
   rig.platform.popupChoice = "mnuDraw";
   int32_t result = 0;
   rig.scrivelle.Msghook1_Message(0x601, 0, kWmRButtonUp, result);
-  EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopup default mnuDraw", "let the menu go", "surface place",
-                             "surface copy screen", "surface show", "notify 1 flags 6 icon 22 Scrivelle - Drawing"}));
+  EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopup default mnuDraw", "let the menu go",
+                             "notify 1 flags 6 icon 22 Scrivelle - Drawing", "surface place", "surface copy screen",
+                             "surface show"}));
   rig.scrivelle.Msghook1_Message(0x601, 0, kWmRButtonUp, result);  // Erase Screen: nothing to wait for
   EXPECT_EQ(rig.Take(), (Log{"foreground 4242", "popup mnuPopup default mnuDraw",
                              "notify 1 flags 6 icon 11 Scrivelle - Idle", "hide surface"}));

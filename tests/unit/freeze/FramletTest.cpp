@@ -141,8 +141,8 @@ TEST(FramletTray, TakeCancelTakePickRemoveWithIconsTipsAndCaptions) {
   Rig rig;
   rig.Load();
   rig.framlet.TrayIconClick();
-  EXPECT_EQ(rig.Take(), (Log{"frozen place", "frozen copy screen", "frozen show",
-                             "notify 1 flags 6 icon 101 Click to Cancel Framlet"}));
+  EXPECT_EQ(rig.Take(), (Log{"notify 1 flags 6 icon 101 Click to Cancel Framlet", "frozen place", "frozen copy screen",
+                             "frozen show"}));
   EXPECT_EQ(rig.framlet.FramletCaption(), "Cancel Framlet");
   rig.framlet.TrayIconClick();
   EXPECT_EQ(rig.Take(), (Log{"notify 1 flags 6 icon 100 Click to Take Framlet", "frozen hide"}));

@@ -214,10 +214,12 @@ int PostOrSend(const Args& args, Out& out) {
   return 0;
 }
 
-int RaiseTaskbar(Out& out) {
+// "raisetaskbar 0" puts it below every window instead, as Windows does under a full-screen foreground one.
+int RaiseTaskbar(const Args& args, Out& out) {
   HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
   if (!taskbar) return Fail(out, "no Shell_TrayWnd");
-  BOOL ok = SetWindowPos(taskbar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  const HWND where = args.size() > 1 && Number(args[1]) == 0 ? HWND_BOTTOM : HWND_TOPMOST;
+  BOOL ok = SetWindowPos(taskbar, where, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   out.Field("OK").Hex(reinterpret_cast<uintptr_t>(taskbar)).Num(ok ? 1 : 0).End();
   return 0;
 }
@@ -648,7 +650,7 @@ int RunQuery(const Args& args, Out& out) {
   }
   if (command == "region") return Region(args, out);
   if (command == "post" || command == "send") return PostOrSend(args, out);
-  if (command == "raisetaskbar") return RaiseTaskbar(out);
+  if (command == "raisetaskbar") return RaiseTaskbar(args, out);
   if (command == "syscolor") return SysColour(args, out);
   if (command == "winhelp") return WinHelpCall(args, out);
   if (command == "pixel") return Pixel(args, out);
