@@ -6,15 +6,7 @@
 namespace orv {
 
 bool Label::Create(HWND parent, int x, int y, int width, int height) {
-  WindowSpec spec;
-  spec.className = "OrvLabel";
-  spec.style = WS_CHILD | WS_VISIBLE;
-  spec.parent = parent;
-  spec.x = x;
-  spec.y = y;
-  spec.width = width;
-  spec.height = height;
-  return Window::Create(spec);
+  return Window::Create(ChildSpec("OrvLabel", WS_CHILD | WS_VISIBLE, parent, x, y, width, height));
 }
 
 void Label::SetText(const std::string& text) {

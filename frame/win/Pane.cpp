@@ -230,15 +230,8 @@ void Pane::Clicked() {
 }
 
 bool PictureBox::Create(HWND parent, int x, int y, int width, int height, bool border) {
-  WindowSpec spec;
-  spec.className = "OrvPictureBox";
-  spec.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  WindowSpec spec = ChildSpec("OrvPictureBox", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, parent, x, y, width, height);
   spec.exStyle = border ? WS_EX_CLIENTEDGE : 0;
-  spec.parent = parent;
-  spec.x = x;
-  spec.y = y;
-  spec.width = width;
-  spec.height = height;
   return Window::Create(spec);
 }
 

@@ -21,6 +21,19 @@ struct WindowSpec {
   UINT_PTR childId = 0;
 };
 
+// A child window of `parent` at a pixel position and size.
+inline WindowSpec ChildSpec(const char* className, DWORD style, HWND parent, int x, int y, int width, int height) {
+  WindowSpec spec;
+  spec.className = className;
+  spec.style = style;
+  spec.parent = parent;
+  spec.x = x;
+  spec.y = y;
+  spec.width = width;
+  spec.height = height;
+  return spec;
+}
+
 class Window {
  public:
   Window() = default;
